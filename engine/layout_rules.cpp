@@ -1,0 +1,141 @@
+// The layout game "Mavo": suit rows grow outward from the jacks; an ace earns another
+// turn, a seven costs the next seat holding cards its turn, and the first three seats
+// to empty their hands earn 400, 200 and 100.
+#include "engine/mavo_table.h"
+
+namespace mavo {
+
+namespace {
+
+// Result codes of a turn in the layout game.
+constexpr int NoCards = -1; // nothing to play (for a computer seat also: skipped)
+constexpr int Laid1 = 1;    // an ordinary card laid, or a pass
+constexpr int AceLaid = 3;  // an ace with cards left: another turn
+constexpr int SevenLaid = 4;
+constexpr int Finished = 5; // the seat laid its last card
+
+constexpr std::array<int, 3> FinishingBonus{400, 200, 100};
+
+} // namespace
+
+int MavoTable::LayCard(TCards& seat, int slot) {
+    const int card = seat.Cards[slot];
+    int result = Laid1;
+    if (RankOf(card) == Ace)
+        result = AceLaid;
+    if (RankOf(card) == Seven) {
+        result = SevenLaid;
+        // Counted with the seven still in hand: skip only if two seats keep cards after it.
+        if (SeatsWithCards() > 2 || (SeatsWithCards() > 1 && CardCount(seat) > 1))
+            SkipNext = true;
+    }
+    Laid[card] = true;
+    seat.Cards[slot] = NoCard;
+    host_.CardPlayed(SeatOf(seat), card);
+    return result;
+}
+
+void MavoTable::FinishHand(TCards& seat) {
+    FinishOrder.push_back(seat.Name);
+    RequestPaint();
+    Announce(MessageKind::Information, seat.Name + " finished the game");
+}
+
+int MavoTable::HumanLay(int slot) {
+    TCards& human = Seats[HumanSeat];
+    if (CardCount(human) == 0)
+        return NoCards;
+    int result = Laid1;
+    if (slot >= 0 && slot < HandSize && CanLay(human, slot))
+        result = LayCard(human, slot);
+    if (CardCount(human) == 0) {
+        FinishHand(human);
+        result = Finished;
+    }
+    return result;
+}
+
+int MavoTable::ComputerLay(TCards& seat) {
+    if (CardCount(seat) == 0)
+        return NoCards; // an empty hand neither plays nor uses up a skip
+    if (SkipNext) {
+        RequestPaint();
+        SkipNext = false;
+        Announce(MessageKind::Information, seat.Name + " skipped");
+        return NoCards;
+    }
+    for (int slot = 0; slot < HandSize; ++slot) {
+        if (!CanLay(seat, slot))
+            continue;
+        const int result = LayCard(seat, slot);
+        if (CardCount(seat) == 0) {
+            FinishHand(seat);
+            return Finished;
+        }
+        return result;
+    }
+    RequestPaint();
+    Announce(MessageKind::Information, seat.Name + " passed");
+    return Laid1;
+}
+
+void MavoTable::OpeningPass(bool& humanDone) {
+    SkipNext = false;
+    if (HumanCannotLay()) {
+        RequestPaint();
+        humanDone = true;
+        Announce(MessageKind::Information, Seats[HumanSeat].Name + " passed");
+    }
+}
+
+bool MavoTable::ExtraTurn() {
+    if (HumanCannotLay()) {
+        if (Leader == HumanSeat)
+            RequestPaint();
+        Announce(MessageKind::Information, Seats[HumanSeat].Name + " passed");
+        return false;
+    }
+    // The human plays again with the next press, in a circuit led by the human.
+    Leader = HumanSeat;
+    AcceptClicks = true;
+    RequestPaint();
+    return true;
+}
+
+void MavoTable::TurnCheck() {
+    TCards& human = Seats[HumanSeat];
+    if (SkipNext) {
+        if (CardCount(human) > 0) {
+            RequestPaint();
+            SkipNext = false;
+            Announce(MessageKind::Information, human.Name + " skipped");
+        }
+        HandleClick(0, 0, true);
+    } else if (HumanCannotLay()) {
+        if (CardCount(human) > 0) {
+            RequestPaint();
+            Announce(MessageKind::Information, human.Name + " passed");
+        }
+        HandleClick(0, 0, true);
+    }
+}
+
+void MavoTable::AwardFinishingBonuses() {
+    for (std::size_t k = 0; k < FinishingBonus.size() && k < FinishOrder.size(); ++k) {
+        // The human's current name is compared first, then the computer seats'.
+        const std::string& name = FinishOrder[k];
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            const std::string& seatName =
+                seat == HumanSeat ? Seats[HumanSeat].Name : ComputerNames[seat];
+            if (name == seatName) {
+                Seats[seat].Score += FinishingBonus[k];
+                break;
+            }
+        }
+    }
+    FinishOrder.clear();
+    ClearTrick();
+    SkipNext = false;
+}
+
+} // namespace mavo

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/cards.h"
+#include "engine/random_source.h"
+#include "engine/table_host.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mavo {
+
+// The card table: the four seats, the contract under way and the flags through which
+// the turn driver and the drawing work together, with the rules of every contract.
+// It never draws and never blocks by itself: all of that goes through the host.
+class MavoTable {
+public:
+    MavoTable(TableHost& host, RandomSource& random);
+    virtual ~MavoTable() = default;
+    MavoTable(const MavoTable&) = delete;
+    MavoTable& operator=(const MavoTable&) = delete;
+
+    // --- Table state (read by the drawing and the dialogs, written by the rules) ---
+    bool Painting = false;
+    bool NeedsPaint = false;
+    std::array<TCards, SeatCount> Seats;
+    std::array<std::array<bool, ContractCount>, SeatCount> PlayedGames{}; // [chooser][contract]
+    std::array<int, SeatCount> Trick{NoCard, NoCard, NoCard, NoCard};     // by play position
+    std::array<bool, DeckSize> Laid{};                                    // layout contract
+    int Leader = 0;
+    int Chooser = 0;
+    int CurrentGame = NoContract;
+    int GamesPlayed = 0;
+    bool ChoosePending = false;
+    bool SkipNext = false;
+    std::string GameCaption;
+    std::string HandCaption;
+    bool AcceptClicks = false;
+    std::vector<std::string> FinishOrder;
+
+    // --- Queries ---
+    static bool HasCard(int card, const TCards& seat);
+    static int CardCount(const TCards& seat);
+    int SeatsWithCards() const;
+    bool CanLay(const TCards& seat, int slot) const;
+    bool HumanCannotLay() const;
+    static std::string GameName(int contract);
+    bool MatchOver() const;
+
+    // --- Resets and the deal ---
+    void ResetHands();
+    void Deal();
+    void ClearTrick();
+    void ResetMatch();
+    // The table state a New command starts a match from (flags, hands, scores, a deal).
+    void StartMatch();
+    // The New command as a whole: match start, table cleared, the first chooser.
+    void NewMatch();
+    // Marks and returns a uniformly random contract among the row's unchosen ones.
+    int PickUnplayedGame(std::array<bool, ContractCount>& row);
+
+    // --- Trick contracts (and the shared entry points of the layout contract) ---
+    static bool HasSuit(const TCards& seat, int suit);
+    bool IsLegalClick(int x, int y) const;
+    bool IsIllegalClick(int x, int y) const;
+    int HumanPlay(int slot, int position);
+    int ComputerPlay(TCards& seat, int position);
+    int TrickWinner() const;
+    int TrickValue() const;
+    bool ContractOver() const;
+
+    // --- The turn driver: one mouse press carried through everything after it ---
+    void HandleClick(int x, int y, bool humanDone);
+
+    // Sets NeedsPaint and tells the host, so its repaint tick wakes up.
+    void RequestPaint();
+
+    // Where the human's hand lies on the table, for the hit test and the drawing.
+    static constexpr int HandLeft = 20;
+    static constexpr int HandTop = 25;
+    static constexpr int CardWidth = 74;
+    static constexpr int CardHeight = 100;
+    static constexpr int TrickPauseMs = 3000;
+
+protected:
+    TableHost& Host() { return host_; }
+
+private:
+    // Hit test: the hand slot under a press that hits a card of the hand, or -1.
+    int HitCard(int x, int y) const;
+    bool IsLegalCard(int slot) const;
+    int SeatOf(const TCards& seat) const;
+    void Announce(MessageKind kind, const std::string& text);
+    // A computer seat's turn: it plays again for as long as it earns an extra turn.
+    void ComputerTurn(int seat, int position);
+    void SettleTrick();
+    // Ends the contract; returns false when the match has ended with it.
+    bool FinishContract();
+    void BeginNextContract();
+
+    // Layout contract.
+    int HumanLay(int slot);
+    int ComputerLay(TCards& seat);
+    int LayCard(TCards& seat, int slot);
+    void FinishHand(TCards& seat);
+    void OpeningPass(bool& humanDone);
+    bool ExtraTurn();
+    void TurnCheck();
+    void AwardFinishingBonuses();
+    void TakeTrickCard(TCards& seat, int slot, int position);
+
+    TableHost& host_;
+    RandomSource& random_;
+};
+
+} // namespace mavo

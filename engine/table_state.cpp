@@ -1,0 +1,161 @@
+#include "engine/mavo_table.h"
+
+#include <algorithm>
+
+namespace mavo {
+
+MavoTable::MavoTable(TableHost& host, RandomSource& random) : host_(host), random_(random) {
+    // The table as a freshly opened window shows it: no contract, empty hands.
+    Seats[HumanSeat].Name = DefaultHumanName;
+    HandCaption.clear();
+    CurrentGame = NoContract;
+    ResetHands();
+    ClearTrick();
+    AcceptClicks = true;
+    FinishOrder.clear();
+    Painting = false;
+    NeedsPaint = false;
+}
+
+bool MavoTable::HasCard(int card, const TCards& seat) {
+    return std::find(seat.Cards.begin(), seat.Cards.end(), card) != seat.Cards.end();
+}
+
+int MavoTable::CardCount(const TCards& seat) {
+    return static_cast<int>(
+        std::count_if(seat.Cards.begin(), seat.Cards.end(), [](int card) { return card >= 0; }));
+}
+
+int MavoTable::SeatsWithCards() const {
+    return static_cast<int>(std::count_if(Seats.begin(), Seats.end(),
+                                          [](const TCards& seat) { return CardCount(seat) > 0; }));
+}
+
+bool MavoTable::CanLay(const TCards& seat, int slot) const {
+    const int card = seat.Cards[slot];
+    if (card == NoCard)
+        return false;
+    const int rank = RankOf(card);
+    if (rank == JackRank)
+        return true;
+    // Rows grow outward from the jack: seven to ten need the next higher card,
+    // queen to ace the next lower one. Both stay inside the card's own suit.
+    if (rank < JackRank)
+        return Laid[card + 1];
+    return Laid[card - 1];
+}
+
+bool MavoTable::HumanCannotLay() const {
+    if (CurrentGame != MavoLayout)
+        return false;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        if (CanLay(Seats[HumanSeat], slot))
+            return false;
+    }
+    return true;
+}
+
+std::string MavoTable::GameName(int contract) {
+    static const std::array<std::string, ContractCount> names{
+        "Mavo", "Wist", "Levate", "Total", "Queens", "Heart King", "Club 10", "Diamonds"};
+    if (contract < 0 || contract >= ContractCount)
+        return {};
+    return names[contract];
+}
+
+bool MavoTable::MatchOver() const {
+    return GamesPlayed == ContractsPerMatch;
+}
+
+void MavoTable::ResetHands() {
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        Seats[seat].Cards.fill(NoCard);
+        if (seat != HumanSeat)
+            Seats[seat].Name = ComputerNames[seat];
+    }
+}
+
+void MavoTable::Deal() {
+    random_.Reseed();
+    ResetHands();
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        for (int slot = 0; slot < HandSize; ++slot) {
+            int card;
+            bool taken;
+            do {
+                card = random_.Uniform(DeckSize);
+                taken = false;
+                for (int earlier = 0; earlier <= seat; ++earlier)
+                    taken = taken || HasCard(card, Seats[earlier]);
+            } while (taken);
+            Seats[seat].Cards[slot] = card;
+        }
+    }
+    host_.Dealt();
+}
+
+void MavoTable::ClearTrick() {
+    Trick.fill(NoCard);
+    if (CurrentGame == MavoLayout)
+        Laid.fill(false);
+}
+
+void MavoTable::ResetMatch() {
+    for (auto& row : PlayedGames)
+        row.fill(false);
+    for (auto& seat : Seats)
+        seat.Score = 0;
+}
+
+void MavoTable::StartMatch() {
+    ChoosePending = true;
+    Chooser = 0;
+    Leader = 0;
+    GamesPlayed = 0;
+    CurrentGame = NoContract;
+    SkipNext = false;
+    ResetHands();
+    ResetMatch();
+    ClearTrick();
+    // Nothing of an unfinished layout contract may reach the new match.
+    Laid.fill(false);
+    FinishOrder.clear();
+    Deal();
+    // Until the chooser has spoken the table shows the new hand as in the layout game.
+    CurrentGame = MavoLayout;
+}
+
+void MavoTable::NewMatch() {
+    StartMatch();
+    host_.ClearWholeTable();
+    RequestPaint();
+    HandleClick(0, 0, false);
+}
+
+int MavoTable::PickUnplayedGame(std::array<bool, ContractCount>& row) {
+    // A full row has nothing to offer; drawing would never end.
+    if (std::all_of(row.begin(), row.end(), [](bool chosen) { return chosen; }))
+        return NoContract;
+    int contract;
+    do {
+        contract = random_.Uniform(ContractCount);
+    } while (row[contract]);
+    row[contract] = true;
+    return contract;
+}
+
+void MavoTable::RequestPaint() {
+    NeedsPaint = true;
+    host_.RepaintRequested();
+}
+
+int MavoTable::SeatOf(const TCards& seat) const {
+    return static_cast<int>(&seat - Seats.data());
+}
+
+void MavoTable::Announce(MessageKind kind, const std::string& text) {
+    host_.Beep();
+    host_.ShowMessage(kind, text);
+}
+
+} // namespace mavo

@@ -1,0 +1,113 @@
+// The turn driver: one press on the table carried through the human's card, the
+// computer seats after the human, the settling of the circuit, the end of the contract
+// or the match, and the computer seats before the human's next turn.
+#include "engine/mavo_table.h"
+
+namespace mavo {
+
+void MavoTable::HandleClick(int x, int y, bool humanDone) {
+    // Between the end of a match and the next New the table stays as it is: every seat
+    // has chosen all its contracts, so there is nothing left to start.
+    if (MatchOver())
+        return;
+
+    AcceptClicks = false;
+
+    if (ChoosePending) {
+        host_.Beep();
+        host_.ChooseContract();
+        if (CurrentGame == MavoLayout)
+            OpeningPass(humanDone);
+        GameCaption = "Current Game: " + GameName(CurrentGame);
+        HandCaption.clear();
+        ChoosePending = false;
+        RequestPaint();
+    }
+
+    if (!humanDone && !IsLegalClick(x, y)) {
+        if (IsIllegalClick(x, y))
+            Announce(MessageKind::Error, "Illegal move !!!");
+        AcceptClicks = true;
+        return;
+    }
+
+    // The human's turn, then the seats after the human in this circuit.
+    const int humanPosition = (SeatCount - Leader) % SeatCount;
+    if (!humanDone) {
+        const int result = HumanPlay((x - HandLeft) / CardWidth, humanPosition);
+        if (result == 3 && CardCount(Seats[HumanSeat]) > 0 && ExtraTurn())
+            return;
+    }
+    for (int position = humanPosition + 1; position < SeatCount; ++position)
+        ComputerTurn((Leader + position) % SeatCount, position);
+
+    Leader = TrickWinner();
+    if (CurrentGame > MavoLayout)
+        SettleTrick();
+
+    if (ContractOver()) {
+        if (!FinishContract()) {
+            AcceptClicks = true;
+            return;
+        }
+        BeginNextContract();
+    }
+
+    // The lead-in of the next circuit: the seats from the leader up to seat 3.
+    if (Leader != HumanSeat) {
+        for (int seat = Leader; seat < SeatCount; ++seat)
+            ComputerTurn(seat, seat - Leader);
+    }
+
+    RequestPaint();
+    TurnCheck();
+    AcceptClicks = true;
+}
+
+void MavoTable::ComputerTurn(int seat, int position) {
+    while (ComputerPlay(Seats[seat], position) == 3) {
+    }
+}
+
+void MavoTable::SettleTrick() {
+    const std::string& winnerName = Seats[Leader].Name;
+    HandCaption = "Hand: " + winnerName;
+    const int value = TrickValue();
+    Seats[Leader].Score += value;
+    host_.TrickSettled(Leader, value);
+    RequestPaint();
+    host_.RepaintNow();
+    host_.Pause(TrickPauseMs);
+    ClearTrick();
+}
+
+bool MavoTable::FinishContract() {
+    ++GamesPlayed;
+    if (CurrentGame == MavoLayout)
+        AwardFinishingBonuses();
+    RequestPaint();
+    host_.ShowScores();
+    if (!MatchOver())
+        return true;
+    RequestPaint();
+    Announce(MessageKind::Confirmation, "Game Over !!!");
+    host_.RecordMatchResult();
+    return false;
+}
+
+void MavoTable::BeginNextContract() {
+    ResetHands();
+    Deal();
+    Chooser = (Chooser + 1) % SeatCount;
+    Leader = Chooser;
+    if (CurrentGame == MavoLayout)
+        host_.ClearWholeTable();
+    host_.Beep();
+    host_.ChooseContract();
+    if (CurrentGame == MavoLayout)
+        host_.ClearWholeTable();
+    GameCaption = "Current Game: " + GameName(CurrentGame);
+    HandCaption.clear();
+}
+
+} // namespace mavo

@@ -1,0 +1,145 @@
+#include "scripted_host.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <numeric>
+#include <random>
+
+namespace mavo::testing {
+namespace {
+
+// Every card is in at most one place: a hand, the trick or the layout.
+::testing::AssertionResult EachCardInOnePlace(const MavoTable& table) {
+    std::array<int, DeckSize> seen{};
+    for (const TCards& seat : table.Seats) {
+        for (int card : seat.Cards) {
+            if (card >= 0)
+                ++seen[card];
+        }
+    }
+    for (int card : table.Trick) {
+        if (card >= 0)
+            ++seen[card];
+    }
+    for (int card = 0; card < DeckSize; ++card) {
+        if (table.Laid[card])
+            ++seen[card];
+        if (seen[card] > 1)
+            return ::testing::AssertionFailure() << "card " << card << " is in two places";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct MatchRecorder {
+    TableFixture& f;
+    std::map<std::pair<int, int>, int> choices; // (seat, contract) -> times chosen
+    int plays = 0;
+    int brokenInvariants = 0;
+
+    explicit MatchRecorder(TableFixture& fixture) : f(fixture) {
+        f.host.afterEvent = [this] {
+            const std::string& event = f.host.events.back();
+            if (!EachCardInOnePlace(f.table))
+                ++brokenInvariants;
+            if (event.rfind("play ", 0) == 0) {
+                ++plays;
+                if (f.table.Chooser != f.table.GamesPlayed % 4)
+                    ++brokenInvariants;
+            }
+            if (event.rfind("choose ", 0) == 0)
+                ++choices[{f.table.Chooser, f.table.CurrentGame}];
+        };
+    }
+};
+
+// Presses a random legal card, now and then after a press that must be ignored or refused.
+void PressLikeAPlayer(TableFixture& f, std::mt19937& rng) {
+    std::vector<int> legal;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        if (f.table.IsLegalClick(TableFixture::SlotX(slot), 60))
+            legal.push_back(slot);
+    }
+    ASSERT_FALSE(legal.empty()) << "whenever a call returns the human has a card to play";
+    if (rng() % 5 == 0)
+        f.table.HandleClick(static_cast<int>(rng() % 700) - 20, static_cast<int>(rng() % 500),
+                            false);
+    if (!f.table.MatchOver() && f.table.AcceptClicks)
+        f.PressSlot(legal[rng() % legal.size()]);
+}
+
+TEST(Match, WholeMatchesKeepTheRulesInvariants) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        TableFixture f;
+        f.random = SeededRandom(seed);
+        MatchRecorder recorder(f);
+        std::mt19937 rng(seed);
+        f.table.NewMatch();
+        int presses = 0;
+        while (!f.table.MatchOver()) {
+            ASSERT_TRUE(f.table.AcceptClicks);
+            PressLikeAPlayer(f, rng);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            ASSERT_LT(++presses, 1000) << "seed " << seed;
+        }
+        EXPECT_EQ(recorder.brokenInvariants, 0) << "seed " << seed;
+        EXPECT_EQ(f.host.modalWhileAccepting, 0) << "seed " << seed;
+        EXPECT_EQ(f.table.GamesPlayed, 32);
+        EXPECT_EQ(f.table.Chooser, 3);
+        EXPECT_EQ(recorder.choices.size(), 32u) << "every seat chooses every contract";
+        for (const auto& [choice, times] : recorder.choices)
+            EXPECT_EQ(times, 1) << "seat " << choice.first << " contract " << choice.second;
+        int total = 0;
+        for (const TCards& seat : f.table.Seats)
+            total += seat.Score;
+        EXPECT_EQ(total, -2000) << "seed " << seed;
+        EXPECT_EQ(f.host.events.back(), "records");
+    }
+}
+
+TEST(Match, EveryLayoutGameEndsWithAllCardsLaidAndSevenHundredPoints) {
+    int layoutGames = 0;
+    for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+        TableFixture f;
+        f.random = SeededRandom(seed);
+        // Each seat in turn chooses the layout game first: four layout games, one per chooser.
+        f.host.choices = {MavoLayout, MavoLayout, MavoLayout, MavoLayout};
+        int plays = 0, finished = 0, scoreBefore = 0, brokenInvariants = 0;
+        f.host.afterEvent = [&] {
+            const std::string& event = f.host.events.back();
+            if (!EachCardInOnePlace(f.table))
+                ++brokenInvariants;
+            if (event.rfind("play ", 0) == 0)
+                ++plays;
+            if (event.find(" finished the game") != std::string::npos)
+                ++finished;
+            if (event == "scores" && f.table.GamesPlayed <= 4) {
+                int total = 0;
+                for (const TCards& seat : f.table.Seats)
+                    total += seat.Score;
+                EXPECT_EQ(plays, 32) << "seed " << seed;
+                EXPECT_EQ(finished, 4) << "seed " << seed;
+                EXPECT_EQ(total - scoreBefore, 700) << "seed " << seed;
+                EXPECT_TRUE(f.table.FinishOrder.empty());
+                EXPECT_FALSE(f.table.SkipNext);
+                scoreBefore = total;
+                plays = finished = 0;
+                ++layoutGames;
+            }
+        };
+        std::mt19937 rng(seed);
+        f.table.NewMatch();
+        int presses = 0;
+        while (f.table.GamesPlayed < 4) {
+            PressLikeAPlayer(f, rng);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            ASSERT_LT(++presses, 200) << "seed " << seed;
+        }
+        EXPECT_EQ(brokenInvariants, 0) << "seed " << seed;
+    }
+    EXPECT_EQ(layoutGames, 4000);
+}
+
+} // namespace
+} // namespace mavo::testing

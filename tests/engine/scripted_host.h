@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/mavo_table.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mavo::testing {
+
+// A host that answers everything at once and writes down each call as a short line,
+// so a test can compare the order of events with the rules.
+class ScriptedHost : public TableHost {
+public:
+    MavoTable* table = nullptr;
+    std::vector<std::string> events;
+    // Contracts the chooser takes, in order; when empty the pick is random.
+    std::deque<int> choices;
+    // Runs when a chooser opens, before it picks: lets a test lay out a fixed deal.
+    std::function<void()> beforeChoose;
+    // Runs after every event, for invariant checks.
+    std::function<void()> afterEvent;
+    // Modal boxes and dialogs that opened while the table still took clicks.
+    int modalWhileAccepting = 0;
+
+    void Beep() override { Log("beep"); }
+    void ShowMessage(MessageKind kind, const std::string& text) override {
+        static const char* kinds[] = {"information", "error", "confirmation"};
+        CheckModal();
+        Log(std::string(kinds[static_cast<int>(kind)]) + ": " + text);
+    }
+    void ChooseContract() override {
+        CheckModal();
+        if (beforeChoose)
+            beforeChoose();
+        auto& row = table->PlayedGames[table->Chooser];
+        int game;
+        if (!choices.empty()) {
+            game = choices.front();
+            choices.pop_front();
+            row[game] = true;
+        } else {
+            game = table->PickUnplayedGame(row);
+        }
+        table->CurrentGame = game;
+        Log("choose " + std::to_string(table->Chooser) + " " + std::to_string(game));
+    }
+    void ShowScores() override {
+        CheckModal();
+        Log("scores");
+    }
+    void RecordMatchResult() override {
+        CheckModal();
+        Log("records");
+    }
+    void RepaintNow() override {
+        table->NeedsPaint = false;
+        Log("repaint");
+    }
+    void Pause(int ms) override { Log("pause " + std::to_string(ms)); }
+    void ClearWholeTable() override { Log("erase"); }
+    void Dealt() override { Log("deal"); }
+    void CardPlayed(int seat, int card) override {
+        Log("play " + std::to_string(seat) + " " + std::to_string(card));
+    }
+    void TrickSettled(int winner, int value) override {
+        Log("trick " + std::to_string(winner) + " " + std::to_string(value));
+    }
+
+    std::vector<std::string> Take() {
+        auto taken = std::move(events);
+        events.clear();
+        return taken;
+    }
+
+private:
+    void Log(std::string line) {
+        events.push_back(std::move(line));
+        if (afterEvent)
+            afterEvent();
+    }
+    void CheckModal() {
+        if (table->AcceptClicks)
+            ++modalWhileAccepting;
+    }
+};
+
+// The table with a scripted host and a seeded random source, and small helpers to lay
+// out fixed deals and press on the hand.
+struct TableFixture {
+    ScriptedHost host;
+    SeededRandom random{12345};
+    MavoTable table{host, random};
+
+    TableFixture() { host.table = &table; }
+
+    // Sets the four hands; missing slots stay empty.
+    void SetHands(const std::array<std::vector<int>, SeatCount>& hands) {
+        table.ResetHands();
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            for (std::size_t slot = 0; slot < hands[seat].size(); ++slot)
+                table.Seats[seat].Cards[slot] = hands[seat][slot];
+        }
+    }
+
+    // Puts the table in the middle of a contract, as if it had just been chosen.
+    void StartContract(int contract, int chooser, int leader) {
+        table.CurrentGame = contract;
+        table.Chooser = chooser;
+        table.Leader = leader;
+        table.GamesPlayed = chooser;
+        table.ChoosePending = false;
+        table.AcceptClicks = true;
+        table.GameCaption = "Current Game: " + MavoTable::GameName(contract);
+    }
+
+    static int SlotX(int slot) { return 20 + 74 * slot + 30; }
+    void PressSlot(int slot) { table.HandleClick(SlotX(slot), 60, false); }
+
+    // The first slot of the human's hand that may be played now, or -1.
+    int FirstLegalSlot() const {
+        for (int slot = 0; slot < HandSize; ++slot) {
+            if (table.IsLegalClick(SlotX(slot), 60))
+                return slot;
+        }
+        return -1;
+    }
+};
+
+} // namespace mavo::testing
