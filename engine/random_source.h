@@ -1,12 +1,46 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace mavo {
 
-// Where the table's chance comes from. Draws are uniform over 0..n-1 (rejection
-// sampling, no modulo bias). Reseed is called at the start of every deal.
+// A small, fast generator of 32-bit values with good statistical quality (the PCG
+// family's XSH-RR output on a 64-bit linear congruential state). A match makes several
+// thousand draws, most of them while dealing, so the generator's cost shows.
+class Pcg32 {
+public:
+    explicit Pcg32(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
+
+    void Seed(std::uint64_t seed) {
+        state_ = 0;
+        Next();
+        state_ += Mix(seed);
+        Next();
+    }
+
+    std::uint32_t Next() {
+        const std::uint64_t old = state_;
+        state_ = old * 6364136223846793005ULL + Increment;
+        const auto shifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const auto rotation = static_cast<std::uint32_t>(old >> 59u);
+        return (shifted >> rotation) | (shifted << ((0u - rotation) & 31u));
+    }
+
+private:
+    // One splitmix64 step: nearby seeds (clock ticks, small numbers) start far apart.
+    static std::uint64_t Mix(std::uint64_t z) {
+        z += 0x9e3779b97f4a7c15ULL;
+        z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31u);
+    }
+
+    static constexpr std::uint64_t Increment = 1442695040888963407ULL;
+    std::uint64_t state_ = 0;
+};
+
+// Where the table's chance comes from. Draws are uniform over 0..n-1 (no modulo bias).
+// Reseed is called at the start of every deal.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -14,7 +48,7 @@ public:
     int Uniform(int n);
 
 protected:
-    std::mt19937 generator_;
+    Pcg32 generator_;
 };
 
 // The program's source: reseeded from the clock at every deal.
@@ -28,7 +62,7 @@ public:
 // Reseed leaves the stream alone so that a seed replays a whole match.
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed);
+    explicit SeededRandom(std::uint64_t seed);
     void Reseed() override {}
 };
 

@@ -78,17 +78,17 @@ void MavoTable::ResetHands() {
 void MavoTable::Deal() {
     random_.Reseed();
     ResetHands();
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        for (int slot = 0; slot < HandSize; ++slot) {
+    // Seat by seat and slot by slot, draw a card and draw again while it is already
+    // dealt; the last seat gets what is left the same way.
+    std::array<bool, DeckSize> dealt{};
+    for (TCards& seat : Seats) {
+        for (int& slot : seat.Cards) {
             int card;
-            bool taken;
             do {
                 card = random_.Uniform(DeckSize);
-                taken = false;
-                for (int earlier = 0; earlier <= seat; ++earlier)
-                    taken = taken || HasCard(card, Seats[earlier]);
-            } while (taken);
-            Seats[seat].Cards[slot] = card;
+            } while (dealt[card]);
+            dealt[card] = true;
+            slot = card;
         }
     }
     host_.Dealt();

@@ -25,8 +25,9 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
     }
 
     if (!humanDone && !IsLegalClick(x, y)) {
+        static const std::string illegalMove = "Illegal move !!!";
         if (IsIllegalClick(x, y))
-            Announce(MessageKind::Error, "Illegal move !!!");
+            Announce(MessageKind::Error, illegalMove);
         AcceptClicks = true;
         return;
     }
@@ -90,7 +91,8 @@ bool MavoTable::FinishContract() {
     if (!MatchOver())
         return true;
     RequestPaint();
-    Announce(MessageKind::Confirmation, "Game Over !!!");
+    static const std::string gameOver = "Game Over !!!";
+    Announce(MessageKind::Confirmation, gameOver);
     host_.RecordMatchResult();
     return false;
 }

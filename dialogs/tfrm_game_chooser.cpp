@@ -1,0 +1,176 @@
+#include "dialogs/tfrm_game_chooser.h"
+
+#include "dialogs/dialog_fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace mavo {
+
+namespace {
+
+constexpr int ItemHeight = 13;
+constexpr int ListWidth = 121;
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+TfrmGameChooser::TfrmGameChooser(MavoTable& table, QWidget* owner)
+    : GameDialog(QStringLiteral("Choose a game"), QSize(154, 224), owner), table_(table) {
+    setObjectName(QStringLiteral("frmGameChooser"));
+    lblPlayer =
+        MakeLabel(this, "lblPlayer", QRect(17, 9, 46, 16), DialogFont(13, true, true), DialogBlue);
+    lblPlayer->setText(QStringLiteral("Player"));
+    lblGame = MakeLabel(this, "lblGame", QRect(17, 32, 42, 16), DialogFont(13, true), DialogBlue);
+    lblGame->setText(QStringLiteral("Game"));
+
+    // Created first, the button comes first in the tab order and takes the focus.
+    btnOk = MakeOkButton(this, QRect(39, 186, 75, 25));
+    clbGames = new QListWidget(this);
+    clbGames->setObjectName(QStringLiteral("clbGames"));
+    clbGames->setGeometry(16, 59, ListWidth, 108);
+    clbGames->setFont(DialogFont(11, true));
+    clbGames->setUniformItemSizes(true);
+    QPalette palette = clbGames->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    // Disabled items, and the whole list in a computer's turn, keep the greyed text.
+    palette.setColor(QPalette::Active, QPalette::Text, DialogBlue);
+    palette.setColor(QPalette::Inactive, QPalette::Text, DialogBlue);
+    clbGames->setPalette(palette);
+    for (int contract = 0; contract < ContractCount; ++contract) {
+        auto* item = new QListWidgetItem(QString::fromStdString(MavoTable::GameName(contract)));
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+        item->setSizeHint(QSize(ListWidth - 2 * clbGames->frameWidth(), ItemHeight));
+        clbGames->addItem(item);
+    }
+
+    btnOk->setFocus();
+
+    connect(clbGames, &QListWidget::itemChanged, this, &TfrmGameChooser::clbGamesClickCheck);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmGameChooser::btnOkClick);
+    FormCreate();
+}
+
+void TfrmGameChooser::FormCreate() {
+    auto& row = table_.PlayedGames[table_.Chooser];
+    SetAutoSizedCaption(*lblGame, QString());
+    for (int item = 0; item < ContractCount; ++item) {
+        SetTicked(item, row[item]);
+        if (IsTicked(item))
+            SetItemEnabled(item, false);
+    }
+
+    if (table_.Chooser == HumanSeat) {
+        SetAutoSizedCaption(*lblPlayer, QString::fromStdString(table_.Seats[HumanSeat].Name));
+        return;
+    }
+    SetAutoSizedCaption(*lblPlayer, QString::fromStdString(ComputerNames[table_.Chooser]));
+    clbGames->setEnabled(false);
+    const int pick = table_.PickUnplayedGame(row);
+    // A full row offers no pick (impossible within a match); then nothing is ticked.
+    if (pick < 0)
+        return;
+    SetTicked(pick, true);
+    SetAutoSizedCaption(*lblGame, QString::fromStdString(MavoTable::GameName(pick)));
+}
+
+// Runs after each toggle by the player (the program's own changes are not reported).
+void TfrmGameChooser::clbGamesClickCheck(QListWidgetItem* toggled) {
+    const int current = clbGames->row(toggled);
+    clbGames->setCurrentRow(current);
+    for (int item = 0; item < ContractCount; ++item) {
+        if (item != current && IsTicked(item) && IsItemEnabled(item))
+            SetTicked(item, false);
+        else if (item == current && IsTicked(item))
+            SetAutoSizedCaption(*lblGame, QString::fromStdString(MavoTable::GameName(item)));
+        else if (item == current)
+            SetAutoSizedCaption(*lblGame, QString());
+    }
+}
+
+void TfrmGameChooser::btnOkClick() {
+    close();
+}
+
+// Enter (through the default button) and any other acceptance go through the close query.
+void TfrmGameChooser::accept() {
+    close();
+}
+
+// There is no cancel: a rejection asks the same close query as every other close.
+void TfrmGameChooser::reject() {
+    close();
+}
+
+void TfrmGameChooser::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    setResult(QDialog::Accepted);
+    event->accept();
+}
+
+bool TfrmGameChooser::FormCloseQuery() {
+    const int chosen = ChosenItem();
+    if (chosen >= 0) {
+        table_.CurrentGame = chosen;
+        return true;
+    }
+    QApplication::beep();
+    ShowErrorBox(this, QStringLiteral("Select a game !!!"));
+    return false;
+}
+
+void TfrmGameChooser::FormClose() {
+    const int chosen = ChosenItem();
+    if (chosen >= 0) {
+        table_.CurrentGame = chosen;
+        table_.PlayedGames[table_.Chooser][chosen] = true;
+    }
+}
+
+bool TfrmGameChooser::IsTicked(int item) const {
+    return clbGames->item(item)->checkState() == Qt::Checked;
+}
+
+bool TfrmGameChooser::IsItemEnabled(int item) const {
+    return clbGames->item(item)->flags().testFlag(Qt::ItemIsEnabled);
+}
+
+void TfrmGameChooser::SetTicked(int item, bool ticked) {
+    const QSignalBlocker programChange(clbGames);
+    clbGames->item(item)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfrmGameChooser::SetItemEnabled(int item, bool enabled) {
+    const QSignalBlocker programChange(clbGames);
+    QListWidgetItem* entry = clbGames->item(item);
+    entry->setFlags(entry->flags().setFlag(Qt::ItemIsEnabled, enabled));
+}
+
+int TfrmGameChooser::ChosenItem() const {
+    for (int item = 0; item < ContractCount; ++item) {
+        if (IsTicked(item) && IsItemEnabled(item))
+            return item;
+    }
+    return -1;
+}
+
+void RunContractChooser(MavoTable& table, QWidget* owner) {
+    (new TfrmGameChooser(table, owner))->exec();
+}
+
+} // namespace mavo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "dialogs/game_dialog.h"
+#include "engine/mavo_table.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace mavo {
+
+// The choice of the next contract by the table's Chooser. The human ticks one contract
+// not chosen yet; for a computer seat the dialog picks at random and only waits for OK.
+// It closes only with a contract chosen: OK, Enter and the close box all ask the same
+// close query, and Escape does nothing. Closing records the choice in CurrentGame and
+// PlayedGames[Chooser].
+class TfrmGameChooser : public GameDialog {
+    Q_OBJECT
+public:
+    TfrmGameChooser(MavoTable& table, QWidget* owner);
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void clbGamesClickCheck(QListWidgetItem* toggled);
+    void btnOkClick();
+    bool FormCloseQuery();
+    void FormClose();
+
+    bool IsTicked(int item) const;
+    bool IsItemEnabled(int item) const;
+    void SetTicked(int item, bool ticked);
+    void SetItemEnabled(int item, bool enabled);
+    // The first item that is ticked and enabled, or -1: the human's (or computer's) choice.
+    int ChosenItem() const;
+
+    MavoTable& table_;
+    QLabel* lblPlayer;
+    QLabel* lblGame;
+    QListWidget* clbGames;
+    QPushButton* btnOk;
+};
+
+// Opens the chooser for table.Chooser modally over owner; returns once a contract is chosen.
+void RunContractChooser(MavoTable& table, QWidget* owner);
+
+} // namespace mavo

@@ -1,0 +1,71 @@
+#include "dialogs/tfrm_points.h"
+
+#include "dialogs/dialog_fonts.h"
+#include "records/exchange_sort.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace mavo {
+
+namespace {
+
+constexpr std::array<const char*, SeatCount> NameLabels{"lblFirst", "lblSecond", "lblThird",
+                                                        "lblFourth"};
+constexpr std::array<const char*, SeatCount> PointLabels{"lblPFirst", "lblPSecond", "lblPThird",
+                                                         "lblPFourth"};
+// Their design captions; the first line of FormCreate replaces them all.
+constexpr std::array<const char*, SeatCount> DesignNames{"You", "Jack", "Sandra", "Ben"};
+constexpr int RowTop = 32;
+constexpr int RowStep = 30;
+
+} // namespace
+
+TfrmPoints::TfrmPoints(const MavoTable& table, QWidget* owner)
+    : GameDialog(QStringLiteral("Score"), QSize(208, 216), owner) {
+    setObjectName(QStringLiteral("frmPoints"));
+    btnOk = MakeOkButton(this, QRect(67, 177, 75, 25));
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(20, 8, 164, 153);
+    GroupBox1->setFont(DialogFont(13, true));
+    QPalette palette = GroupBox1->palette();
+    palette.setColor(QPalette::WindowText, DialogBlue);
+    GroupBox1->setPalette(palette);
+    setTabOrder(btnOk, GroupBox1);
+
+    const QFont rowFont = DialogFont(13, true);
+    for (int row = 0; row < SeatCount; ++row) {
+        const int top = RowTop + RowStep * row;
+        lblNames[row] =
+            MakeLabel(GroupBox1, NameLabels[row], QRect(16, top, 0, 16), rowFont, DialogBlue);
+        SetAutoSizedCaption(*lblNames[row], QString::fromLatin1(DesignNames[row]));
+        lblPoints[row] =
+            MakeLabel(GroupBox1, PointLabels[row], QRect(91, top, 50, 16), rowFont, DialogBlack);
+        lblPoints[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblPoints[row]->setText(QStringLiteral("0"));
+    }
+
+    btnOk->setFocus();
+    FormCreate(table);
+}
+
+void TfrmPoints::FormCreate(const MavoTable& table) {
+    for (int seat = 0; seat < SeatCount; ++seat)
+        Standings[seat] = MakeScoreEntry(table.Seats[seat].Name, table.Seats[seat].Score);
+    ExchangeSortByScore(Standings);
+    for (int row = 0; row < SeatCount; ++row) {
+        SetAutoSizedCaption(*lblNames[row], QString::fromStdString(Standings[row].Name()));
+        lblPoints[row]->setText(QString::number(Standings[row].Score));
+    }
+}
+
+void ShowScoreDialog(const MavoTable& table, QWidget* owner) {
+    (new TfrmPoints(table, owner))->exec();
+}
+
+} // namespace mavo

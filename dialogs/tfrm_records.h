@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dialogs/game_dialog.h"
+#include "engine/mavo_table.h"
+
+#include <string>
+
+class QTreeWidget;
+
+namespace mavo {
+
+// The top list: every record of the records file, in file order. It has no button;
+// only the close box closes it.
+class TfrmRecords : public GameDialog {
+    Q_OBJECT
+public:
+    TfrmRecords(const std::string& exeDir, QWidget* owner);
+
+private:
+    void FormCreate(const std::string& exeDir);
+
+    QTreeWidget* lvTop;
+};
+
+// Shows the top list modally over owner; returns once the dialog has closed.
+void ShowTopListDialog(const std::string& exeDir, QWidget* owner);
+
+// The match end's records update: enters the human's total into the records file and,
+// with the new file in place, shows the top list. Never throws; returns whether the list
+// was shown (a missing or unusable file shows nothing).
+bool RecordMatchResultWithTopList(const MavoTable& table, const std::string& exeDir,
+                                  QWidget* owner);
+
+} // namespace mavo

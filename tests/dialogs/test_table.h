@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/mavo_table.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mavo::testing {
+
+// A host that answers nothing: the dialogs only read and write the table's fields.
+class QuietHost : public TableHost {
+public:
+    void Beep() override {}
+    void ShowMessage(MessageKind, const std::string&) override {}
+    void ChooseContract() override {}
+    void ShowScores() override {}
+    void RecordMatchResult() override {}
+    void RepaintNow() override {}
+    void Pause(int) override {}
+    void ClearWholeTable() override {}
+};
+
+// A table of its own for each test, with a reproducible random source.
+struct TestTable {
+    explicit TestTable(std::uint32_t seed = 7) : random(seed), table(host, random) {}
+    QuietHost host;
+    SeededRandom random;
+    MavoTable table;
+};
+
+} // namespace mavo::testing

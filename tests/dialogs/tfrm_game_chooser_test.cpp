@@ -1,0 +1,361 @@
+#include "dialog_test_support.h"
+#include "dialogs/check_mark_icon.h"
+#include "dialogs/tfrm_game_chooser.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include <memory>
+
+using namespace mavo;
+using namespace mavo::testing;
+
+namespace {
+
+const QStringList ContractNames{"Mavo",   "Wist",       "Levate",  "Total",
+                                "Queens", "Heart King", "Club 10", "Diamonds"};
+
+enum class CloseWay { OkButton, EnterKey, CloseBox };
+
+const std::vector<std::pair<const char*, CloseWay>> AllCloseWays{{"OK button", CloseWay::OkButton},
+                                                                 {"Enter", CloseWay::EnterKey},
+                                                                 {"close box", CloseWay::CloseBox}};
+
+void RequestClose(TfrmGameChooser& dialog, CloseWay way) {
+    switch (way) {
+    case CloseWay::OkButton:
+        QTest::mouseClick(Child<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
+        break;
+    case CloseWay::EnterKey:
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        break;
+    case CloseWay::CloseBox:
+        PressCloseBox(dialog);
+        break;
+    }
+}
+
+QListWidget& Games(const TfrmGameChooser& dialog) {
+    return *Child<QListWidget>(dialog, "clbGames");
+}
+
+QString GameCaption(const TfrmGameChooser& dialog) {
+    return Child<QLabel>(dialog, "lblGame")->text();
+}
+
+bool Ticked(const TfrmGameChooser& dialog, int item) {
+    return Games(dialog).item(item)->checkState() == Qt::Checked;
+}
+
+bool Enabled(const TfrmGameChooser& dialog, int item) {
+    return Games(dialog).item(item)->flags().testFlag(Qt::ItemIsEnabled);
+}
+
+QWidget* NextFocusable(QWidget& from) {
+    QWidget* next = from.nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus)
+        next = next->nextInFocusChain();
+    return next;
+}
+
+int ChosenCount(const std::array<bool, ContractCount>& row) {
+    return static_cast<int>(std::count(row.begin(), row.end(), true));
+}
+
+// The player's toggle of an item, with the keyboard as a player would do it.
+void Toggle(TfrmGameChooser& dialog, int item) {
+    QListWidget& games = Games(dialog);
+    games.setCurrentRow(item);
+    QTest::keyClick(&games, Qt::Key_Space);
+}
+
+} // namespace
+
+class TfrmGameChooserTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestTable> fixture;
+    QPointer<TfrmGameChooser> dialog;
+
+    MavoTable& Table() { return fixture->table; }
+
+    TfrmGameChooser& Open(int chooser, std::array<bool, ContractCount> row = {}) {
+        Table().Chooser = chooser;
+        Table().PlayedGames[chooser] = row;
+        dialog = new TfrmGameChooser(Table(), nullptr);
+        dialog->show();
+        return *dialog;
+    }
+
+    // Asserts that a close request was refused with the error box and changed nothing.
+    void ExpectRefused(CloseWay way) {
+        const auto playedBefore = Table().PlayedGames;
+        const int gameBefore = Table().CurrentGame;
+        MessageBoxCatcher boxes;
+        RequestClose(*dialog, way);
+        QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].text, QString("Select a game !!!"));
+        QCOMPARE(boxes.seen[0].title, QString("Error"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        FlushDeletions();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Table().PlayedGames, playedBefore);
+        QCOMPARE(Table().CurrentGame, gameBefore);
+    }
+
+    // Asserts that a close request closed the dialog at once with the contract chosen.
+    void ExpectClosedWith(CloseWay way, int contract) {
+        MessageBoxCatcher boxes;
+        RequestClose(*dialog, way);
+        FlushDeletions();
+        QVERIFY2(boxes.seen.empty(), "no message may appear");
+        QVERIFY2(dialog.isNull(), "the dialog frees itself once closed");
+        QCOMPARE(Table().CurrentGame, contract);
+        QVERIFY(Table().PlayedGames[Table().Chooser][contract]);
+    }
+
+private slots:
+    void init() {
+        fixture = std::make_unique<TestTable>();
+        Table().CurrentGame = 0;
+    }
+
+    void cleanup() {
+        delete dialog;
+        fixture.reset();
+    }
+
+    void laysOutTheFormAsDesigned() {
+        TfrmGameChooser& form = Open(HumanSeat);
+        QCOMPARE(form.windowTitle(), QString("Choose a game"));
+        QCOMPARE(form.size(), QSize(154, 224));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(form.testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        auto* player = Child<QLabel>(form, "lblPlayer");
+        QCOMPARE(player->pos(), QPoint(17, 9));
+        QCOMPARE(player->font().pixelSize(), 13);
+        QVERIFY(player->font().bold() && player->font().underline());
+        QCOMPARE(player->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        auto* game = Child<QLabel>(form, "lblGame");
+        QCOMPARE(game->pos(), QPoint(17, 32));
+        QVERIFY(game->font().bold() && !game->font().underline());
+        QCOMPARE(game->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+        QListWidget& games = Games(form);
+        QCOMPARE(games.geometry(), QRect(16, 59, 121, 108));
+        QCOMPARE(games.font().pixelSize(), 11);
+        QVERIFY(games.font().bold());
+        QCOMPARE(games.palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(games.palette().color(QPalette::Base), form.palette().color(QPalette::Window));
+        QCOMPARE(games.count(), ContractCount);
+        for (int item = 0; item < ContractCount; ++item) {
+            QCOMPARE(games.item(item)->text(), ContractNames[item]);
+            QCOMPARE(games.item(item)->sizeHint().height(), 13);
+        }
+
+        auto* ok = Child<QPushButton>(form, "btnOk");
+        QCOMPARE(ok->geometry(), QRect(39, 186, 75, 25));
+        QCOMPARE(ok->text(), QString("OK"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->iconSize(), QSize(18, 18));
+        QVERIFY(!ok->icon().isNull());
+        // Tab order: the button first, then the list.
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(ok));
+        QCOMPARE(NextFocusable(form), static_cast<QWidget*>(ok));
+        QCOMPARE(NextFocusable(*ok), static_cast<QWidget*>(&games));
+    }
+
+    void humanModeShowsTheCurrentNameAndChosenContractsLocked() {
+        Table().Seats[HumanSeat].Name = "Zoë <b>Ann</b>";
+        std::array<bool, ContractCount> row{};
+        row[Levate] = row[Club10] = true;
+        TfrmGameChooser& form = Open(HumanSeat, row);
+        QCOMPARE(Child<QLabel>(form, "lblPlayer")->text(), QString("Zoë <b>Ann</b>"));
+        QCOMPARE(Child<QLabel>(form, "lblPlayer")->textFormat(), Qt::PlainText);
+        QCOMPARE(GameCaption(form), QString());
+        QVERIFY(Games(form).isEnabled());
+        for (int item = 0; item < ContractCount; ++item) {
+            QCOMPARE(Ticked(form, item), row[item]);
+            QCOMPARE(Enabled(form, item), !row[item]);
+        }
+        // Contracts chosen before stay ticked but never count as the choice.
+        for (const auto& [title, way] : AllCloseWays) {
+            qInfo("closing by %s", title);
+            ExpectRefused(way);
+        }
+    }
+
+    void closingWithNothingTickedIsRefusedEveryWay() {
+        Open(HumanSeat);
+        for (const auto& [title, way] : AllCloseWays) {
+            qInfo("closing by %s", title);
+            ExpectRefused(way);
+        }
+    }
+
+    void closingWithATickRecordsTheChoiceEveryWay() {
+        for (const auto& [title, way] : AllCloseWays) {
+            qInfo("closing by %s", title);
+            init();
+            TfrmGameChooser& form = Open(HumanSeat);
+            Toggle(form, Queens);
+            ExpectClosedWith(way, Queens);
+            QCOMPARE(ChosenCount(Table().PlayedGames[HumanSeat]), 1);
+        }
+    }
+
+    void oneEnabledTickAtMostAndTheCaptionFollowsIt() {
+        TfrmGameChooser& form = Open(HumanSeat);
+        Toggle(form, Wist);
+        QVERIFY(Ticked(form, Wist));
+        QCOMPARE(GameCaption(form), QString("Wist"));
+        Toggle(form, Total);
+        QVERIFY(!Ticked(form, Wist));
+        QVERIFY(Ticked(form, Total));
+        QCOMPARE(GameCaption(form), QString("Total"));
+        Toggle(form, Total);
+        QVERIFY(!Ticked(form, Total));
+        QCOMPARE(GameCaption(form), QString());
+        ExpectRefused(CloseWay::OkButton);
+    }
+
+    void aClickOnTheTickBoxTogglesIt() {
+        TfrmGameChooser& form = Open(HumanSeat);
+        QListWidget& games = Games(form);
+        const QRect row = games.visualItemRect(games.item(Total));
+        QStyleOptionViewItem option;
+        option.initFrom(&games);
+        option.rect = row;
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            games.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &games);
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, box.center());
+        QVERIFY(Ticked(form, Total));
+        QCOMPARE(GameCaption(form), QString("Total"));
+        QCOMPARE(games.currentRow(), static_cast<int>(Total));
+    }
+
+    void theLastChoiceLeavesOnlyOneContractOpen() {
+        std::array<bool, ContractCount> row;
+        row.fill(true);
+        row[HeartKing] = false;
+        TfrmGameChooser& form = Open(HumanSeat, row);
+        int enabled = 0;
+        for (int item = 0; item < ContractCount; ++item)
+            enabled += Enabled(form, item) ? 1 : 0;
+        QCOMPARE(enabled, 1);
+        QVERIFY(Enabled(form, HeartKing));
+
+        // A locked contract cannot be toggled by the player.
+        Toggle(form, Wist);
+        QVERIFY(Ticked(form, Wist));
+        QCOMPARE(GameCaption(form), QString());
+        Toggle(form, HeartKing);
+        QCOMPARE(GameCaption(form), QString("Heart King"));
+        ExpectClosedWith(CloseWay::EnterKey, HeartKing);
+    }
+
+    void escapeNeverClosesTheDialog() {
+        TfrmGameChooser& form = Open(HumanSeat);
+        MessageBoxCatcher boxes;
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::keyClick(&Games(form), Qt::Key_Escape);
+        Toggle(form, DiamondsGame);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::qWait(20);
+        FlushDeletions();
+        QVERIFY(dialog);
+        QVERIFY(form.isVisible());
+        QVERIFY(boxes.seen.empty());
+        QVERIFY(!Table().PlayedGames[HumanSeat][DiamondsGame]);
+    }
+
+    void computerModeShowsItsPickAndClosesAtOnceEveryWay() {
+        // Several seeds and rows: the pick is always a contract the seat had not chosen.
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            for (const auto& [title, way] : AllCloseWays) {
+                fixture = std::make_unique<TestTable>(seed);
+                const int chooser = 1 + static_cast<int>(seed % 3);
+                std::array<bool, ContractCount> row{};
+                for (int item = 0; item < ContractCount; ++item)
+                    row[item] =
+                        ((seed >> (item % 4)) & 1U) != 0 && item != static_cast<int>(seed % 8);
+                TfrmGameChooser& form = Open(chooser, row);
+
+                QCOMPARE(Child<QLabel>(form, "lblPlayer")->text(),
+                         QString::fromStdString(ComputerNames[chooser]));
+                QVERIFY(!Games(form).isEnabled());
+                int pick = -1;
+                for (int item = 0; item < ContractCount; ++item) {
+                    if (Ticked(form, item) && Enabled(form, item)) {
+                        QCOMPARE(pick, -1);
+                        pick = item;
+                    }
+                }
+                QVERIFY2(pick >= 0, title);
+                QVERIFY(!row[pick]);
+                QCOMPARE(GameCaption(form), ContractNames[pick]);
+                QVERIFY2(Table().PlayedGames[chooser][pick], "marked while still showing");
+                for (int item = 0; item < ContractCount; ++item) {
+                    if (item != pick)
+                        QCOMPARE(Table().PlayedGames[chooser][item], row[item]);
+                }
+                ExpectClosedWith(way, pick);
+            }
+        }
+    }
+
+    void runContractChooserReturnsOnceAContractIsChosen() {
+        Table().Chooser = HumanSeat;
+        WhenModalShows<TfrmGameChooser>([](TfrmGameChooser& shown) {
+            QVERIFY(shown.isModal());
+            Toggle(shown, Levate);
+            QTest::mouseClick(Child<QPushButton>(shown, "btnOk"), Qt::LeftButton);
+        });
+        RunContractChooser(Table(), nullptr);
+        QCOMPARE(Table().CurrentGame, static_cast<int>(Levate));
+        QVERIFY(Table().PlayedGames[HumanSeat][Levate]);
+
+        Table().Chooser = 2;
+        WhenModalShows<TfrmGameChooser>(
+            [](TfrmGameChooser& shown) { QTest::keyClick(&shown, Qt::Key_Return); });
+        RunContractChooser(Table(), nullptr);
+        QVERIFY(Table().PlayedGames[2][Table().CurrentGame]);
+        QCOMPARE(ChosenCount(Table().PlayedGames[2]), 1);
+    }
+
+    void checkMarkGlyphHasANormalAndAGreyImage() {
+        const QImage normal = CheckMarkImage(true);
+        const QImage disabled = CheckMarkImage(false);
+        QCOMPARE(normal.size(), QSize(18, 18));
+        QCOMPARE(disabled.size(), QSize(18, 18));
+        QCOMPARE(normal.pixelColor(0, 0).alpha(), 0);
+        int green = 0;
+        int coloured = 0;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 18; ++x) {
+                const QColor a = normal.pixelColor(x, y);
+                green += (a.alpha() == 255 && a.green() > 2 * (a.red() + a.blue()) + 60) ? 1 : 0;
+                const QColor b = disabled.pixelColor(x, y);
+                coloured += (b.alpha() > 0 && b.green() != b.red()) ? 1 : 0;
+            }
+        }
+        QVERIFY2(green >= 20, "a solid green mark");
+        QCOMPARE(coloured, 0);
+        const QIcon icon = CheckMarkIcon();
+        QVERIFY(icon.pixmap(18, QIcon::Normal).toImage() !=
+                icon.pixmap(18, QIcon::Disabled).toImage());
+    }
+};
+
+QTEST_MAIN(TfrmGameChooserTest)
+#include "tfrm_game_chooser_test.moc"

@@ -1,0 +1,373 @@
+#include "records/records_file.h"
+#include "records/utf8.h"
+#include "temp_dir.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace mavo {
+namespace {
+
+struct Record {
+    std::string name;
+    std::int32_t score;
+    bool operator==(const Record&) const = default;
+};
+using Records = std::vector<Record>;
+
+void PrintTo(const Record& record, std::ostream* out) {
+    *out << '"' << record.name << "\" " << record.score;
+}
+
+Bytes FileOf(const Records& records) {
+    Bytes bytes;
+    for (const Record& record : records) {
+        const ScoreEntryBytes one = ToFileBytes(MakeScoreEntry(record.name, record.score));
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
+
+Records Ranked(std::int32_t from, int count) {
+    Records records;
+    for (int k = 0; k < count; ++k)
+        records.push_back({"R" + std::to_string(k), from - 10 * k});
+    return records;
+}
+
+bool RunningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+class RecordsFile : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return dir.Path() / "Mavo.ini"; }
+
+    Records Load() const {
+        Records records;
+        LoadTopList(dir.Dir(), [&records](const TScoreEntry& entry) {
+            records.push_back({entry.Name(), entry.Score});
+        });
+        return records;
+    }
+
+    // Runs the match end; the top list is "shown" by reading the file as it then stands.
+    bool Finish(std::string_view name, std::int32_t score) {
+        shownList.reset();
+        return RecordMatchResult(dir.Dir(), name, score, [this] { shownList = Load(); });
+    }
+
+    std::vector<std::filesystem::path> DirectoryContents() const {
+        std::vector<std::filesystem::path> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            entries.push_back(entry.path().filename());
+        return entries;
+    }
+
+    TempDir dir;
+    std::optional<Records> shownList;
+};
+
+struct DirCase {
+    std::string path;
+    std::string dir;
+};
+
+TEST(ExeDirectory, EndsAtTheLastSlash) {
+    for (const DirCase& c :
+         {DirCase{"/usr/games/mavo", "/usr/games/"}, DirCase{"/mavo", "/"}, DirCase{"mavo", ""},
+          DirCase{"", ""}, DirCase{"a/b/", "a/b/"}, DirCase{"C:\\Games\\mavo.exe", ""}})
+        EXPECT_EQ(ExeDirectory(c.path), c.dir) << c.path;
+    EXPECT_EQ(RecordsPath("/opt/mavo/"), "/opt/mavo/Mavo.ini");
+}
+
+TEST_F(RecordsFile, StartUpCreatesTheDefaultRecordByteForByte) {
+    EnsureRecordsFile(dir.Dir());
+    const Bytes expected{4, 'J', 'a', 'c', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(ReadBytes(File()), expected);
+    EXPECT_EQ(Load(), (Records{{"Jack", 0}}));
+}
+
+TEST_F(RecordsFile, StartUpNeverTouchesAnExistingFile) {
+    for (const Bytes& content : {Bytes{}, Bytes{1, 2, 3, 4, 5, 6, 7}, FileOf(Ranked(90, 12))}) {
+        WriteBytes(File(), content);
+        EnsureRecordsFile(dir.Dir());
+        EXPECT_EQ(ReadBytes(File()), content) << content.size() << " bytes";
+    }
+}
+
+TEST_F(RecordsFile, StartUpFailureNamesPathAndCause) {
+    struct Failure {
+        std::string exeDir;
+        std::string cause;
+    };
+    std::filesystem::create_directory(File());
+    for (const Failure& f : {Failure{dir.Dir() + "missing/", "No such file or directory"},
+                             Failure{dir.Dir(), "Is a directory"}}) {
+        try {
+            EnsureRecordsFile(f.exeDir);
+            ADD_FAILURE() << "no error for " << f.exeDir;
+        } catch (const std::system_error& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find(f.exeDir + "Mavo.ini"), std::string::npos) << text;
+            EXPECT_NE(text.find(f.cause), std::string::npos) << text;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+}
+
+TEST_F(RecordsFile, StartUpInReadOnlyDirectoryFails) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "permissions do not bind root";
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    EXPECT_THROW(EnsureRecordsFile(dir.Dir()), std::system_error);
+}
+
+struct MatchEndCase {
+    const char* title;
+    Bytes before;
+    Record result;
+    Records after;
+};
+
+void PrintTo(const MatchEndCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class MatchEnd : public RecordsFile, public ::testing::WithParamInterface<MatchEndCase> {};
+
+TEST_P(MatchEnd, RewritesTheSortedTopTenAndShowsIt) {
+    const MatchEndCase& c = GetParam();
+    WriteBytes(File(), c.before);
+    ASSERT_TRUE(Finish(c.result.name, c.result.score));
+    EXPECT_EQ(ReadBytes(File()), FileOf(c.after));
+    ASSERT_TRUE(shownList.has_value());
+    EXPECT_EQ(*shownList, c.after) << "the top list must show the new file";
+    EXPECT_EQ(DirectoryContents(), std::vector<std::filesystem::path>{"Mavo.ini"});
+}
+
+Records WithAppended(Records records, const Records& more) {
+    records.insert(records.end(), more.begin(), more.end());
+    return records;
+}
+
+Bytes WithTrailingJunk(Bytes bytes) {
+    bytes.insert(bytes.end(), {9, 9, 9, 9, 9, 9, 9});
+    return bytes;
+}
+
+const Records TenRanked = Ranked(100, 10); // 100, 90, ... 10
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchEnd,
+    ::testing::Values(
+        MatchEndCase{
+            "DefaultPlusZero", FileOf({{"Jack", 0}}), {"You", 0}, {{"Jack", 0}, {"You", 0}}},
+        MatchEndCase{"EmptyFile", {}, {"You", 7}, {{"You", 7}}},
+        MatchEndCase{"TiesReorder",
+                     FileOf({{"P", 50}, {"Q", 50}, {"R", 10}}),
+                     {"X", 60},
+                     {{"X", 60}, {"Q", 50}, {"P", 50}, {"R", 10}}},
+        MatchEndCase{"EqualToTenthStaysOut", FileOf(TenRanked), {"You", 10}, TenRanked},
+        MatchEndCase{"BelowTenthStaysOut", FileOf(TenRanked), {"You", -5}, TenRanked},
+        MatchEndCase{"FirstOfTwoLowestDrops",
+                     FileOf(WithAppended(Ranked(100, 8), {{"A", 10}, {"B", 10}})),
+                     {"You", 15},
+                     WithAppended(Ranked(100, 8), {{"You", 15}, {"B", 10}})},
+        MatchEndCase{"NegativeBelowZero",
+                     FileOf({{"Jack", 0}}),
+                     {"You", -120},
+                     {{"Jack", 0}, {"You", -120}}},
+        MatchEndCase{"LongNameCutTo15", {}, {"Maximilian Meier", 3}, {{"Maximilian Meie", 3}}},
+        MatchEndCase{"EmptyName", {}, {"", 3}, {{"", 3}}},
+        MatchEndCase{"PartialTrailingRecordDropped",
+                     WithTrailingJunk(FileOf({{"Jack", 0}})),
+                     {"You", 1},
+                     {{"You", 1}, {"Jack", 0}}},
+        // Only the first ten records of a longer file take part; the rest is dropped.
+        MatchEndCase{"ElevenAndMoreRecords",
+                     FileOf(WithAppended(Ranked(100, 10), {{"Late", 1000}, {"Later", 2000}})),
+                     {"You", 55},
+                     {{"R0", 100},
+                      {"R1", 90},
+                      {"R2", 80},
+                      {"R3", 70},
+                      {"R4", 60},
+                      {"You", 55},
+                      {"R5", 50},
+                      {"R6", 40},
+                      {"R7", 30},
+                      {"R8", 20}}},
+        MatchEndCase{"UnsortedFileGetsSorted",
+                     FileOf({{"Low", 1}, {"High", 9}}),
+                     {"You", 5},
+                     {{"High", 9}, {"You", 5}, {"Low", 1}}}),
+    [](const ::testing::TestParamInfo<MatchEndCase>& info) { return info.param.title; });
+
+TEST_F(RecordsFile, RewriteKeepsForeignNameBytesAndClampsLength) {
+    Bytes before = FileOf({{"", 5}});
+    before[0] = 3;
+    before[1] = 0xE9; // Latin-1 "é", not UTF-8
+    before[2] = 't';
+    before[3] = 0xE9;
+    Bytes longName = FileOf({{"abcdefghijklmno", 4}});
+    longName[0] = 99;
+    before.insert(before.end(), longName.begin(), longName.end());
+    WriteBytes(File(), before);
+
+    EXPECT_EQ(Load(), (Records{{"\uFFFDt\uFFFD", 5}, {"abcdefghijklmno", 4}}));
+    ASSERT_TRUE(Finish("You", 1));
+    Bytes expected = before;
+    expected[20] = 15;
+    const ScoreEntryBytes you = ToFileBytes(MakeScoreEntry("You", 1));
+    expected.insert(expected.end(), you.begin(), you.end());
+    EXPECT_EQ(ReadBytes(File()), expected);
+}
+
+TEST_F(RecordsFile, RewriteKeepsTheFilePermissions) {
+    WriteBytes(File(), FileOf({{"Jack", 0}}));
+    std::filesystem::permissions(File(), std::filesystem::perms(0640));
+    ASSERT_TRUE(Finish("You", 1));
+    EXPECT_EQ(std::filesystem::status(File()).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(RecordsFile, MissingFileOrDirectoryInItsPlaceChangesNothing) {
+    EXPECT_FALSE(Finish("You", 10));
+    EXPECT_FALSE(shownList.has_value());
+    EXPECT_TRUE(DirectoryContents().empty()) << "no file may be created";
+
+    std::filesystem::create_directory(File());
+    EXPECT_FALSE(Finish("You", 10));
+    EXPECT_FALSE(shownList.has_value());
+    EXPECT_TRUE(Load().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+TEST_F(RecordsFile, ReadOnlyFileChangesNothingAndListsNothing) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "permissions do not bind root";
+    const Bytes before = FileOf({{"Jack", 0}});
+    WriteBytes(File(), before);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(Finish("You", 10));
+    EXPECT_FALSE(shownList.has_value());
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_TRUE(Load().empty());
+}
+
+TEST_F(RecordsFile, UnwritableDirectoryKeepsTheOldFile) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "permissions do not bind root";
+    const Bytes before = FileOf({{"Jack", 0}});
+    WriteBytes(File(), before);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(Finish("You", 10));
+    EXPECT_FALSE(shownList.has_value());
+    EXPECT_EQ(ReadBytes(File()), before);
+}
+
+// A write that fails half way (here: the file size limit) must leave the old list whole.
+TEST_F(RecordsFile, FailedWriteLeavesTheOldFileIntact) {
+    const Bytes before = FileOf(Ranked(100, 3));
+    WriteBytes(File(), before);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 30; // room for one record and a half
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool shown = Finish("You", 1000);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(shownList.has_value());
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_EQ(DirectoryContents(), std::vector<std::filesystem::path>{"Mavo.ini"});
+}
+
+struct LoadCase {
+    const char* title;
+    Bytes file;
+    Records handedOver;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class TopList : public RecordsFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(TopList, HandsOverWholeRecordsInFileOrder) {
+    WriteBytes(File(), GetParam().file);
+    EXPECT_EQ(Load(), GetParam().handedOver);
+    EXPECT_EQ(ReadBytes(File()), GetParam().file) << "reading must not change the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TopList,
+    ::testing::Values(LoadCase{"Empty", {}, {}}, LoadCase{"ShorterThanARecord", {4, 'J', 'a'}, {}},
+                      LoadCase{"Default", FileOf({{"Jack", 0}}), {{"Jack", 0}}},
+                      LoadCase{"PartialTrailing",
+                               WithTrailingJunk(FileOf({{"A", 1}, {"B", 2}})),
+                               {{"A", 1}, {"B", 2}}},
+                      LoadCase{"Unsorted",
+                               FileOf({{"A", -3}, {"B", 2}, {"C", 40}}),
+                               {{"A", -3}, {"B", 2}, {"C", 40}}},
+                      LoadCase{"TwelveRecords", FileOf(Ranked(50, 12)), Ranked(50, 12)}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.title; });
+
+TEST_F(RecordsFile, MissingFileListsNothing) {
+    EXPECT_TRUE(Load().empty());
+    EXPECT_TRUE(DirectoryContents().empty());
+}
+
+// Random files of random sizes and bytes: reading hands over every whole record with a
+// valid name, and a match end always leaves a well-formed sorted list of at most ten.
+// Every rewrite waits for the disk, so only every twentieth file is also rewritten.
+TEST_F(RecordsFile, RandomFilesReadAndRewriteSoundly) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> sizes(0, 300);
+    std::uniform_int_distribution<int> byteValues(0, 255);
+    for (int round = 0; round < 3000; ++round) {
+        Bytes content(static_cast<std::size_t>(sizes(random)));
+        for (unsigned char& byte : content)
+            byte = static_cast<unsigned char>(byteValues(random));
+        WriteBytes(File(), content);
+        SCOPED_TRACE("round " + std::to_string(round));
+
+        std::size_t count = 0;
+        LoadTopList(dir.Dir(), [&count](const TScoreEntry& entry) {
+            ++count;
+            const std::string name = entry.Name();
+            EXPECT_EQ(Utf8Sanitised(name), name);
+        });
+        ASSERT_EQ(count, content.size() / ScoreEntrySize);
+        if (round % 20 != 0)
+            continue;
+
+        const auto score = static_cast<std::int32_t>(random());
+        ASSERT_TRUE(Finish("Player", score));
+        const Bytes after = ReadBytes(File());
+        const std::size_t kept = std::min<std::size_t>(count, MaxRecords);
+        ASSERT_EQ(after.size(), ScoreEntrySize * std::min<std::size_t>(kept + 1, MaxRecords));
+        const Records list = *shownList;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            EXPECT_LE(after[k * ScoreEntrySize], MaxNameBytes);
+            if (k > 0) {
+                EXPECT_GE(list[k - 1].score, list[k].score);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace mavo

@@ -1,0 +1,38 @@
+// Strings in the trace: escaped as JSON wants, and always valid UTF-8.
+#include "tools/sim/json_string.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace mavo::sim {
+namespace {
+
+TEST(JsonString, EscapesWhatJsonRequiresAndKeepsUtf8) {
+    const struct {
+        std::string text;
+        std::string json;
+    } cases[] = {
+        {"You passed", R"("You passed")"},
+        {"", R"("")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"\t\n\r\b\f", R"("\t\n\r\b\f")"},
+        {std::string("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
+        {"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x82\xA1",
+         "\"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x82\xA1\""},
+        // Bytes outside well-formed UTF-8 (a lone continuation, a cut sequence, an
+        // overlong form, a surrogate) each become U+FFFD.
+        {"a\x80z", "\"a\xEF\xBF\xBDz\""},
+        {"\xC3", "\"\xEF\xBF\xBD\""},
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendJsonString(out, c.text);
+        EXPECT_EQ(out, c.json);
+        EXPECT_TRUE(IsValidUtf8(out)) << out;
+    }
+}
+
+} // namespace
+} // namespace mavo::sim

@@ -1,0 +1,111 @@
+// The Contents command: one help window, found again by its title and brought back.
+
+#include "ui/help_window.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QList<QWidget*> OpenHelpWindows() {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("Quorvel Help")) {
+            found.append(window);
+        }
+    }
+    return found;
+}
+
+void DeleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* owner = nullptr;
+
+private slots:
+    void init() {
+        owner = new QWidget;
+        owner->setWindowTitle(QStringLiteral("Mavo"));
+        owner->show();
+    }
+
+    void cleanup() {
+        // Deleting the owner takes its help window with it.
+        delete owner;
+        owner = nullptr;
+        DeleteClosedWindows();
+        QVERIFY(OpenHelpWindows().isEmpty());
+    }
+
+    void contentsOpensTheRulesInAWindowOfItsOwn() {
+        ShowHelpContents(owner);
+        const QList<QWidget*> windows = OpenHelpWindows();
+        QCOMPARE(windows.size(), 1);
+        auto* help = qobject_cast<HelpWindow*>(windows.first());
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->parentWidget(), owner);
+        QCOMPARE(help->windowModality(), Qt::NonModal);
+        QVERIFY(help->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(help->documentTitle(), QStringLiteral("Mavo"));
+        const QString text = help->toPlainText();
+        for (const char* name :
+             {"Wist", "Levate", "Total", "Queens", "Heart King", "Club 10", "Diamonds"}) {
+            QVERIFY2(text.contains(QLatin1String(name)), name);
+        }
+        QVERIFY(text.contains(QStringLiteral("\u221250 for every trick")));
+    }
+
+    void contentsTwiceKeepsOneWindow() {
+        ShowHelpContents(owner);
+        const QPointer<QWidget> first = OpenHelpWindows().value(0);
+        ShowHelpContents(owner);
+        QCOMPARE(OpenHelpWindows(), QList<QWidget*>{first.data()});
+        DeleteClosedWindows();
+        QVERIFY(!first.isNull());
+    }
+
+    void contentsRestoresTheOpenWindow_data() {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("minimised") << Qt::WindowMinimized;
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+    }
+
+    void contentsRestoresTheOpenWindow() {
+        QFETCH(Qt::WindowState, state);
+        ShowHelpContents(owner);
+        QWidget* help = OpenHelpWindows().value(0);
+        QVERIFY(help != nullptr);
+        help->setWindowState(state);
+        QVERIFY(help->windowState() & state);
+
+        ShowHelpContents(owner);
+        QCOMPARE(OpenHelpWindows(), QList<QWidget*>{help});
+        QCOMPARE(help->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized),
+                 Qt::WindowStates());
+        QVERIFY(help->isVisible());
+    }
+
+    void closedWindowIsDeletedAndContentsOpensAFreshOne() {
+        ShowHelpContents(owner);
+        const QPointer<QWidget> first = OpenHelpWindows().value(0);
+        QVERIFY(first->close());
+        // Until the closed window is gone, Contents must not bring back the dying one.
+        ShowHelpContents(owner);
+        DeleteClosedWindows();
+        QVERIFY(first.isNull());
+        QCOMPARE(OpenHelpWindows().size(), 1);
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,210 @@
+// The main window as the player meets it: start-up, closing and the menu commands.
+#include "records/records_file.h"
+#include "window_fixture.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QAction* Item(TfrmMavo& window, const char* name) {
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindowOpensAsDesigned() {
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mavo"));
+        QCOMPARE(window.size(), QSize(640, 480));
+        QCOMPARE(window.minimumSize(), QSize(640, 480));
+        QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(!window.windowIcon().isNull());
+        QCOMPARE(window.TableColor(), QColor(0, 128, 0));
+
+        QCOMPARE(window.Seats[0].Name, std::string("You"));
+        QCOMPARE(window.CurrentGame, -1);
+        QVERIFY(window.AcceptClicks);
+        QVERIFY(window.HandCaption.empty());
+        QVERIFY(!window.NeedsPaint);
+        QVERIFY(!window.Painting);
+        QCOMPARE(QFile(table.directory.filePath("Mavo.ini")).size(), 20);
+        QCOMPARE(window.ExeDir, (table.directory.path() + "/").toStdString());
+    }
+
+    void theMenuReadsAsDesigned() {
+        WindowUnderTest table;
+        QStringList seen;
+        for (QAction* menu : table.window.menuBar()->actions()) {
+            QStringList items;
+            for (QAction* item : menu->menu()->actions()) {
+                QVERIFY(item->shortcut().isEmpty());
+                QVERIFY(!item->isCheckable());
+                // Qt disables the hidden items; every visible one is enabled.
+                if (item->isVisible()) {
+                    QVERIFY(item->isEnabled());
+                    items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+                }
+            }
+            seen << menu->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(seen, (QStringList{"Game: New, -, Exit", "Options: Player Name, Font, Background",
+                                    "Info: Score, Top", "Help: Contents, About.."}));
+        QVERIFY(!Item(table.window, "miOpen")->isVisible());
+        QVERIFY(!Item(table.window, "miSave")->isVisible());
+    }
+
+    void aPressBeforeTheFirstMatchDoesNothing() {
+        WindowUnderTest table;
+        QVERIFY(ShowAndSettle(table.window));
+        ModalAnswerer answerer(AcceptModal);
+        QTest::mouseClick(table.window.Table(), Qt::LeftButton, {}, QPoint(60, 70));
+        QTest::qWait(20);
+        QVERIFY(answerer.Titles.isEmpty());
+        QCOMPARE(table.window.CurrentGame, -1);
+        QVERIFY(table.window.AcceptClicks);
+    }
+
+    void aRecordsFileThatCannotBeMadeIsReportedAndTheWindowOpens() {
+        QTemporaryDir directory;
+        ModalAnswerer answerer(AcceptModal);
+        mavo::SeededRandom random(1);
+        TfrmMavo window(random, (directory.path() + "/missing/mavo").toStdString());
+        QCOMPARE(answerer.Titles, QStringList{"Error"});
+        QVERIFY(!answerer.Texts.value(0).isEmpty());
+        QVERIFY(ShowAndSettle(window));
+        QCOMPARE(window.Seats[0].Name, std::string("You"));
+        QVERIFY(window.AcceptClicks);
+    }
+
+    void exitAnsweredNoKeepsTheMatchAndYesCloses() {
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+        window.StartMatch();
+        window.CurrentGame = mavo::Wist;
+        const auto hand = window.Seats[0].Cards;
+        const std::string recordsBefore = [&] {
+            QFile file(table.directory.filePath("Mavo.ini"));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll().toStdString();
+        }();
+
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        QString text;
+        bool yesIsDefault = false;
+        bool escapeIsNo = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            text = box->text();
+            yesIsDefault = static_cast<QAbstractButton*>(box->defaultButton()) ==
+                           box->button(QMessageBox::Yes);
+            escapeIsNo = box->escapeButton() == box->button(QMessageBox::No);
+            box->button(answer)->click();
+        });
+        Item(window, "miExit")->trigger();
+        QCOMPARE(answerer.Titles, QStringList{"Confirm"});
+        QCOMPARE(text, QStringLiteral("Are you sure to exit?"));
+        QVERIFY(yesIsDefault);
+        QVERIFY(escapeIsNo);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.CurrentGame, int(mavo::Wist));
+        QVERIFY(window.Seats[0].Cards == hand);
+
+        answer = QMessageBox::Yes;
+        window.close();
+        QVERIFY(!window.isVisible());
+        QFile file(table.directory.filePath("Mavo.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), recordsBefore);
+    }
+
+    void playerNameCancelledKeepsTheNameAndEmptyIsAccepted() {
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+
+        QString label;
+        QString selected;
+        int maxLength = 0;
+        QString typed;
+        bool confirm = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* input = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(input);
+            label = input->labelText();
+            auto* edit = input->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            selected = edit->selectedText();
+            maxLength = edit->maxLength();
+            edit->setText(typed);
+            if (confirm)
+                input->accept();
+            else
+                input->reject();
+        });
+
+        typed = QStringLiteral("Somebody");
+        Item(window, "miPlayerName")->trigger();
+        QCOMPARE(answerer.Titles, QStringList{"Player Name"});
+        QCOMPARE(label, QStringLiteral("Enter your name:"));
+        QCOMPARE(selected, QStringLiteral("You"));
+        QCOMPARE(maxLength, 255);
+        QCOMPARE(window.Seats[0].Name, std::string("You"));
+        QVERIFY(window.NeedsPaint);
+        QTRY_VERIFY(!window.NeedsPaint);
+
+        typed.clear();
+        confirm = true;
+        Item(window, "miPlayerName")->trigger();
+        QCOMPARE(window.Seats[0].Name, std::string());
+        QVERIFY(window.NeedsPaint);
+
+        typed = QString::fromUtf8("Zoë");
+        Item(window, "miPlayerName")->trigger();
+        QCOMPARE(window.Seats[0].Name, std::string("Zo\xC3\xAB"));
+    }
+
+    void scoreAndTopOpenBeforeTheFirstMatch() {
+        WindowUnderTest table;
+        QVERIFY(ShowAndSettle(table.window));
+        ModalAnswerer answerer(AcceptModal);
+        Item(table.window, "miScore")->trigger();
+        Item(table.window, "miTop")->trigger();
+        QCOMPARE(answerer.Titles, (QStringList{"Score", "Top"}));
+    }
+
+    void contentsTwiceGivesOneHelpWindow() {
+        WindowUnderTest table;
+        QVERIFY(ShowAndSettle(table.window));
+        Item(table.window, "miMavoHelp")->trigger();
+        Item(table.window, "miMavoHelp")->trigger();
+        int helpWindows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Quorvel Help"))
+                ++helpWindows;
+        }
+        QCOMPARE(helpWindows, 1);
+    }
+
+    void aboutNamesTheProgramAndItsVersion() {
+        WindowUnderTest table;
+        ModalAnswerer answerer(AcceptModal);
+        Item(table.window, "About1")->trigger();
+        QCOMPARE(answerer.Titles, QStringList{"Information"});
+        QVERIFY(answerer.Texts.value(0).startsWith(QStringLiteral("Mavo 1.2\n")));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

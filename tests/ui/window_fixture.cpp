@@ -1,0 +1,82 @@
+#include "window_fixture.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+
+void ModalAnswerer::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+        return;
+    // A box that is still open after its answer (a refused close) is answered again.
+    if (modal != last_) {
+        Titles << modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            Texts << box->text();
+        last_ = modal;
+        polls_ = 0;
+    }
+    constexpr int PollsBeforeGivingUp = 500;
+    if (++polls_ > PollsBeforeGivingUp) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        modal->close();
+        return;
+    }
+    answer_(modal);
+    if (QApplication::activeModalWidget() != modal)
+        last_ = nullptr;
+}
+
+void AcceptModal(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QAbstractButton* button = box->defaultButton();
+        if (button == nullptr)
+            button = box->buttons().value(0);
+        button->click();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->accept();
+        return;
+    }
+    modal->close();
+}
+
+bool ShowsPicture(const QImage& surface, QPoint topLeft, const QImage& picture) {
+    return surface.copy(QRect(topLeft, picture.size())).convertToFormat(picture.format()) ==
+           picture;
+}
+
+bool IsAllColor(const QImage& surface, const QRect& area, const QColor& color) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (surface.pixelColor(x, y) != color)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool HasPixelNear(const QImage& surface, const QRect& area, const QColor& color) {
+    const auto near = [](int a, int b) { return std::abs(a - b) < 64; };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = surface.pixelColor(x, y);
+            if (near(pixel.red(), color.red()) && near(pixel.green(), color.green()) &&
+                near(pixel.blue(), color.blue()))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ShowAndSettle(TfrmMavo& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    return QTest::qWaitFor([&] { return !window.NeedsPaint && !window.PaintTimer.isActive(); });
+}

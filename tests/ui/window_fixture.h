@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/random_source.h"
+#include "ui/table_view.h"
+#include "ui/tfrm_mavo.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// A main window as the program makes it, with its records file in a fresh directory of
+// its own and a fixed random stream, so that every run deals the same cards.
+struct WindowUnderTest {
+    explicit WindowUnderTest(std::uint32_t seed = 7)
+        : random(seed), window(random, (directory.path() + QStringLiteral("/mavo")).toStdString()) {
+        window.ShortenPauseForTests(std::chrono::milliseconds(0));
+    }
+
+    QTemporaryDir directory;
+    mavo::SeededRandom random;
+    TfrmMavo window;
+};
+
+// Answers modal boxes and dialogs as they open: a repeating timer that looks for the active
+// modal widget and hands it to the answer, which must close it. The titles and texts seen
+// are kept, in order, for the test to check. A box that an answer leaves open (a check in
+// the answer failed) is rejected after a second, so that a failing test ends.
+class ModalAnswerer {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    explicit ModalAnswerer(Answer answer) : answer_(std::move(answer)) {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    QStringList Titles;
+    QStringList Texts;
+
+private:
+    void Poll();
+
+    Answer answer_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    int polls_ = 0;
+};
+
+// The default answer: message boxes get OK (or their default button), dialogs are accepted.
+void AcceptModal(QWidget* modal);
+
+// Pixel checks on the retained surface.
+bool ShowsPicture(const QImage& surface, QPoint topLeft, const QImage& picture);
+bool IsAllColor(const QImage& surface, const QRect& area, const QColor& color);
+// Some pixel of the area is near the colour (text is drawn with anti-aliasing).
+bool HasPixelNear(const QImage& surface, const QRect& area, const QColor& color);
+
+// Shows the window and waits until its first repaint has been carried out.
+bool ShowAndSettle(TfrmMavo& window);

@@ -1,0 +1,11 @@
+#pragma once
+
+class QPainter;
+
+namespace artgen {
+
+// Draws the one card back: a blue lattice in a white margin, with a framed medallion
+// bearing the program's red diamond in the middle.
+void DrawCardBack(QPainter& painter);
+
+} // namespace artgen

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+
+namespace artgen {
+
+// The size of one card image; the table draws the cards at exactly this size.
+inline constexpr int kCardWidth = 74;
+inline constexpr int kCardHeight = 100;
+
+// The card's rounded outline, on pixel centres so the one-pixel border stays sharp.
+inline QPainterPath CardOutline() {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1.0, kCardHeight - 1.0), 5.0, 5.0);
+    return path;
+}
+
+inline constexpr QPointF kCardCentre(kCardWidth / 2.0, kCardHeight / 2.0);
+
+} // namespace artgen

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Screenshots of the game under a private Xvfb display, played with xdotool as a player
+# would: a trick contract ("Wist") while its first trick is shown, and the layout contract
+# ("Mavo") after a few turns. Development tool; needs xvfb, xdotool and imagemagick.
+# Usage: tools/screenshot.sh [BUILD_DIR=build] [OUT_DIR=docs]
+# Writes OUT_DIR/screenshot.png (the trick contract, shown in the README) and
+# OUT_DIR/layout-contract.png, each the window alone.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$(cd "${1:-$root/build}" && pwd)
+out_dir=${2:-$root/docs}
+mkdir -p "$out_dir"
+out_dir=$(cd "$out_dir" && pwd)
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screenshot.sh needs $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export DISPLAY=":$((200 + RANDOM % 100))" QT_QPA_PLATFORM=xcb
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+
+# The game runs from a copy, so that its records file lands in the work directory.
+cp "$build_dir/bin/mavo" "$work/"
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true; }
+wait_for_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(window_named "$1")
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "no window named $1" >&2
+    exit 1
+}
+
+# Presses Enter in every open box and in a computer seat's chooser, until none is left.
+answer_boxes() {
+    local box
+    while true; do
+        box=""
+        for title in Information Error Confirm Score "Choose a game" Top; do
+            box=$(window_named "$title")
+            [ -n "$box" ] && break
+        done
+        [ -z "$box" ] && return
+        xdotool windowfocus --sync "$box" key Return
+        sleep 0.3
+    done
+}
+
+start_game() {
+    "$work/mavo" >/dev/null 2>&1 &
+    game_pid=$!
+    table=$(wait_for_window Mavo)
+}
+
+stop_game() {
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+# Game > New, then the player ticks contract number $1 in the chooser and presses OK.
+new_match_choosing() {
+    xdotool mousemove --window "$table" 27 9 click 1
+    sleep 0.4
+    xdotool mousemove --window "$table" 45 29 click 1
+    local chooser
+    chooser=$(wait_for_window "Choose a game")
+    sleep 0.3
+    xdotool mousemove --window "$chooser" 27 $((66 + 13 * $1)) click 1
+    sleep 0.2
+    xdotool mousemove --window "$chooser" 76 198 click 1
+    sleep 0.5
+}
+
+# The window's coordinates count the menu bar above the table.
+menu_bar=19
+
+# A press on slot $1 of the hand.
+press_slot() {
+    xdotool mousemove --window "$table" $((20 + 74 * $1 + 37)) $((25 + 50 + menu_bar)) click 1
+}
+
+# True when slot $1 shows a card's face: white near its left edge, where the back is blue.
+slot_holds_card() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$table")"
+    x=$((X + 20 + 74 * $1 + 10))
+    y=$((Y + menu_bar + 25 + 50))
+    import -window root -crop "1x1+$x+$y" txt:- | tail -1 | grep -q white
+}
+
+shoot() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$table" | awk -F= '
+        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
+        END { printf "%dx%d+%d+%d", w, h, x, y }')
+    import -window root -crop "$geometry" +repage "$1"
+    echo "wrote $1"
+}
+
+# A trick contract: the player leads the first trick, which stays on the table for three
+# seconds with its winner in the hand caption.
+start_game
+new_match_choosing 1
+press_slot 0
+sleep 1.2
+shoot "$out_dir/screenshot.png"
+sleep 2.5
+answer_boxes
+stop_game
+
+# The layout contract: the player lays what can be laid, slot by slot; an illegal press
+# gives an error box, answered like every other box.
+start_game
+new_match_choosing 0
+answer_boxes
+for turn in $(seq 6); do
+    for slot in $(seq 0 7); do
+        slot_holds_card "$slot" || continue
+        press_slot "$slot"
+        sleep 0.4
+        if [ -n "$(window_named Error)" ]; then
+            answer_boxes
+            continue
+        fi
+        answer_boxes
+        break
+    done
+done
+sleep 0.3
+shoot "$out_dir/layout-contract.png"
+stop_game

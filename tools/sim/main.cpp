@@ -1,0 +1,112 @@
+// mavo-sim: plays whole matches headless on the game's own engine, writes what happened
+// as a JSON Lines trace if asked, and closes with a throughput summary.
+#include "records/records_file.h"
+#include "tools/sim/run_summary.h"
+#include "tools/sim/sim_fault.h"
+#include "tools/sim/sim_options.h"
+#include "tools/sim/simulation.h"
+#include "tools/sim/temp_directory.h"
+#include "tools/sim/trace_writer.h"
+
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace mavo::sim;
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+// The records file lives in the given directory, or in a fresh temporary one that goes
+// away with the run; it is made with its default record first, as the game does.
+std::string PrepareRecords(const SimOptions& options,
+                           std::optional<TemporaryDirectory>& temporary) {
+    std::string dir =
+        options.recordsDir ? *options.recordsDir : temporary.emplace("mavo-sim-").Path().string();
+    if (dir.back() != '/')
+        dir += '/';
+    try {
+        mavo::EnsureRecordsFile(dir);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot create the records file in " + dir + ": " + error.what());
+    }
+    return dir;
+}
+
+int Run(const SimOptions& options) {
+    std::optional<TemporaryDirectory> temporary;
+    SimulationSettings settings;
+    settings.seed = options.seed;
+    settings.playerName = options.name;
+    settings.recordsDir = PrepareRecords(options, temporary);
+
+    std::ofstream traceFile;
+    std::ostream* trace = nullptr;
+    if (options.tracePath == "-") {
+        trace = &std::cout;
+    } else if (options.tracePath) {
+        traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile)
+            throw std::runtime_error("cannot write the trace to " + *options.tracePath);
+        trace = &traceFile;
+    }
+    std::unique_ptr<MatchObserver> observer =
+        trace ? std::make_unique<TraceWriter>(*trace) : std::make_unique<MatchObserver>();
+
+    Simulation simulation(settings, *observer);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        for (int match = 0; match < options.matches; ++match) {
+            simulation.PlayMatch();
+            // A reader that has gone away (a closed pipe) ends the run.
+            if (trace != nullptr && !*trace)
+                throw std::runtime_error("the trace could not be written completely");
+        }
+    } catch (const SimFault& fault) {
+        throw std::runtime_error("engine fault with --seed " + std::to_string(options.seed) + ": " +
+                                 fault.what());
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    if (trace != nullptr && !trace->flush())
+        throw std::runtime_error("the trace could not be written completely");
+    const RunSummary summary{simulation.MatchesPlayed(), simulation.ContractsPlayed(),
+                             simulation.TricksPlayed(), elapsed.count()};
+    // The summary keeps out of a trace that goes to standard output.
+    std::ostream& report = trace == &std::cout ? std::cerr : std::cout;
+    report << SummaryLine(summary) << std::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A closed pipe shows as a failed write, so the run can end in order and remove its
+    // temporary records directory.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::ios::sync_with_stdio(false);
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "mavo-sim: " << parsed.error << "; " << Usage << '\n';
+        return ExitUsage;
+    }
+    if (parsed.options.showHelp) {
+        std::cout << Usage << '\n';
+        return 0;
+    }
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& error) {
+        std::cerr << "mavo-sim: " << error.what() << '\n';
+        return ExitFailure;
+    }
+}

@@ -1,0 +1,90 @@
+#include "tools/sim/sim_host.h"
+
+#include "records/records_file.h"
+#include "tools/sim/sim_fault.h"
+
+#include <utility>
+
+namespace mavo::sim {
+
+SimHost::SimHost(HumanPlayer& human, MatchObserver& observer, std::string recordsDir)
+    : human_(human), observer_(observer), recordsDir_(std::move(recordsDir)) {}
+
+MavoTable& SimHost::Table() {
+    if (table_ == nullptr)
+        throw SimFault("the simulator's host has no table attached");
+    return *table_;
+}
+
+void SimHost::Beep() {
+    observer_.Beeped();
+}
+
+void SimHost::ShowMessage(MessageKind kind, const std::string& text) {
+    observer_.MessageShown(kind, text);
+}
+
+void SimHost::ChooseContract() {
+    MavoTable& table = Table();
+    auto& row = table.PlayedGames[table.Chooser];
+    // The human ticks one of its open contracts; a computer seat's pick is the table's own.
+    const int contract =
+        table.Chooser == HumanSeat ? human_.PickContract(row) : table.PickUnplayedGame(row);
+    if (contract == NoContract)
+        throw SimFault("seat " + std::to_string(table.Chooser) + " has no contract left to choose");
+    table.CurrentGame = contract;
+    observer_.ContractChosen(table.Chooser, contract);
+}
+
+void SimHost::ShowScores() {
+    const MavoTable& table = Table();
+    Scores scores{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        scores[seat] = table.Seats[seat].Score;
+    ++contracts_;
+    observer_.ScoresShown(scores);
+}
+
+void SimHost::RecordMatchResult() {
+    if (recordsDir_.empty())
+        return;
+    const TCards& human = Table().Seats[HumanSeat];
+    mavo::RecordMatchResult(recordsDir_, human.Name, human.Score, [this] {
+        std::vector<TopEntry> entries;
+        LoadTopList(recordsDir_, [&entries](const TScoreEntry& entry) {
+            entries.push_back({entry.Name(), entry.Score});
+        });
+        observer_.TopListShown(entries);
+    });
+}
+
+void SimHost::RepaintNow() {
+    Table().NeedsPaint = false;
+}
+
+void SimHost::Pause(int milliseconds) {
+    observer_.Paused(milliseconds);
+}
+
+void SimHost::ClearWholeTable() {
+    observer_.TableErased();
+}
+
+void SimHost::Dealt() {
+    const MavoTable& table = Table();
+    Hands hands{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        hands[seat] = table.Seats[seat].Cards;
+    observer_.Dealt(hands);
+}
+
+void SimHost::CardPlayed(int seat, int card) {
+    observer_.CardPlayed(seat, card);
+}
+
+void SimHost::TrickSettled(int winner, int value) {
+    ++tricks_;
+    observer_.TrickSettled(winner, value);
+}
+
+} // namespace mavo::sim

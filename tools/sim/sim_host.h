@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/mavo_table.h"
+#include "engine/table_host.h"
+#include "tools/sim/human_player.h"
+#include "tools/sim/match_observer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mavo::sim {
+
+// The table's host in the simulator: every box and dialog closes at once, pauses take
+// no time, the human's contract is picked by the simulated human, and everything that
+// happens is told to the observer. At a match's end the human's total goes into the
+// records file of the given directory, whose top list the observer then receives.
+class SimHost : public TableHost {
+public:
+    // recordsDir is the records file's directory with its trailing '/'; empty keeps
+    // the records out of the simulation (no file, no top list).
+    SimHost(HumanPlayer& human, MatchObserver& observer, std::string recordsDir);
+
+    void Attach(MavoTable& table) { table_ = &table; }
+
+    void Beep() override;
+    void ShowMessage(MessageKind kind, const std::string& text) override;
+    void ChooseContract() override;
+    void ShowScores() override;
+    void RecordMatchResult() override;
+    void RepaintNow() override;
+    void Pause(int milliseconds) override;
+    void ClearWholeTable() override;
+    void Dealt() override;
+    void CardPlayed(int seat, int card) override;
+    void TrickSettled(int winner, int value) override;
+
+    std::int64_t ContractsPlayed() const { return contracts_; }
+    std::int64_t TricksPlayed() const { return tricks_; }
+
+private:
+    MavoTable& Table();
+
+    HumanPlayer& human_;
+    MatchObserver& observer_;
+    std::string recordsDir_;
+    MavoTable* table_ = nullptr;
+    std::int64_t contracts_ = 0;
+    std::int64_t tricks_ = 0;
+};
+
+} // namespace mavo::sim

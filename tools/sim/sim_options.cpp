@@ -1,0 +1,92 @@
+#include "tools/sim/sim_options.h"
+
+#include "tools/sim/json_string.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+#include <set>
+
+namespace mavo::sim {
+
+namespace {
+
+// The longest name the Player Name command takes.
+constexpr std::size_t MaxNameCharacters = 255;
+
+// A whole decimal number in min..max, digits only, or nothing.
+std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
+                                         std::uint64_t max) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::string CheckValue(std::string_view option, std::string_view value, SimOptions& options) {
+    if (option == "--seed") {
+        const auto seed = ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!seed)
+            return "--seed needs a whole number from 0 to 4294967295";
+        options.seed = static_cast<std::uint32_t>(*seed);
+    } else if (option == "--matches") {
+        const auto matches = ParseNumber(value, 1, std::numeric_limits<int>::max());
+        if (!matches)
+            return "--matches needs a whole number from 1 to 2147483647";
+        options.matches = static_cast<int>(*matches);
+    } else if (option == "--name") {
+        if (!IsValidUtf8(value))
+            return "--name must be UTF-8 text";
+        if (CharacterCount(value) > MaxNameCharacters)
+            return "--name takes at most 255 characters";
+        options.name = value;
+    } else if (option == "--records") {
+        std::error_code error;
+        if (value.empty() || !std::filesystem::is_directory(value, error))
+            return "--records needs an existing directory";
+        options.recordsDir = value;
+    } else if (option == "--trace") {
+        if (value.empty())
+            return "--trace needs a file name or -";
+        options.tracePath = value;
+    }
+    return {};
+}
+
+} // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
+    static const std::set<std::string_view> valued{"--seed", "--matches", "--name", "--records",
+                                                   "--trace"};
+    ParsedOptions parsed;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            parsed.options.showHelp = true;
+            continue;
+        }
+        if (!valued.contains(option)) {
+            parsed.error = "unknown argument '" + std::string(option) + "'";
+            return parsed;
+        }
+        if (!seen.insert(option).second) {
+            parsed.error = std::string(option) + " given twice";
+            return parsed;
+        }
+        if (i + 1 == arguments.size()) {
+            parsed.error = std::string(option) + " needs a value";
+            return parsed;
+        }
+        parsed.error = CheckValue(option, arguments[++i], parsed.options);
+        if (!parsed.error.empty())
+            return parsed;
+    }
+    return parsed;
+}
+
+} // namespace mavo::sim

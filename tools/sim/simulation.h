@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/mavo_table.h"
+#include "engine/random_source.h"
+#include "tools/sim/human_player.h"
+#include "tools/sim/match_observer.h"
+#include "tools/sim/sim_host.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mavo::sim {
+
+struct SimulationSettings {
+    std::uint32_t seed = 1;
+    std::string playerName = DefaultHumanName;
+    // The records file's directory with its trailing '/'; empty: no records.
+    std::string recordsDir;
+};
+
+// The seed of the simulated human's own generator, derived from the run's seed so
+// that the human's presses do not follow the deals' stream.
+std::uint32_t HumanSeed(std::uint32_t seed);
+
+// One table, played by the engine for the computer seats and by the simulated human
+// for seat 0, match after match, as a player pressing New again and again would.
+class Simulation {
+public:
+    Simulation(const SimulationSettings& settings, MatchObserver& observer);
+
+    // Gives the New command and presses on the table until the match is over.
+    // Throws SimFault when the table stops taking presses or a match does not end.
+    void PlayMatch();
+
+    const MavoTable& Table() const { return table_; }
+    int MatchesPlayed() const { return matches_; }
+    std::int64_t ContractsPlayed() const { return host_.ContractsPlayed(); }
+    std::int64_t TricksPlayed() const { return host_.TricksPlayed(); }
+
+    // More presses than any match can need: a match has at most 256 turns of the
+    // human, and a press plays with a chance of at least one in ten.
+    static constexpr int MaxPressesPerMatch = 100'000;
+
+private:
+    void ExpectClicksAccepted(const char* after) const;
+
+    MatchObserver& observer_;
+    SeededRandom tableRandom_;
+    SeededRandom humanRandom_;
+    HumanPlayer human_;
+    SimHost host_;
+    MavoTable table_;
+    int matches_ = 0;
+};
+
+} // namespace mavo::sim

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTextBrowser>
+
+class QWidget;
+
+// The program's help: the rules page for players in a window of its own. It stands in
+// for an external help viewer, so it carries the viewer's title, by which the Contents
+// command finds it again.
+class HelpWindow : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    static constexpr const char* Title = "Quorvel Help";
+
+    // A top-level window owned by `owner`: it closes with the program, is not modal and
+    // deletes itself when the user closes it.
+    explicit HelpWindow(QWidget* owner = nullptr);
+};
+
+// The Contents command: restores and raises the open help window, or opens one. There is
+// never more than one.
+void ShowHelpContents(QWidget* owner);

@@ -1,0 +1,151 @@
+// The menu bar and the commands behind it.
+#include "dialogs/tfrm_points.h"
+#include "dialogs/tfrm_records.h"
+#include "ui/help_window.h"
+#include "ui/table_view.h"
+#include "ui/tfrm_mavo.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int MaxNameLength = 255;
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QString& hint = {}) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    menu->menuAction()->setStatusTip(hint);
+    return menu;
+}
+
+} // namespace
+
+QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    if (handler != nullptr)
+        connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+void TfrmMavo::BuildMenu() {
+    // No caption carries an access key and no item has a shortcut: the menu is for the mouse.
+    QMenuBar* bar = menuBar();
+
+    QMenu* game = AddMenu(bar, "miGame", QStringLiteral("Game"));
+    AddItem(game, QStringLiteral("New"), &TfrmMavo::miNewClick)->setObjectName("miNew");
+    // Saving and loading a match were never offered; the items stay hidden.
+    QAction* open = AddItem(game, QStringLiteral("Open"), nullptr);
+    open->setObjectName("miOpen");
+    open->setVisible(false);
+    QAction* save = AddItem(game, QStringLiteral("Save"), nullptr);
+    save->setObjectName("miSave");
+    save->setVisible(false);
+    game->addSeparator()->setObjectName("N1");
+    AddItem(game, QStringLiteral("Exit"), &TfrmMavo::miExitClick)->setObjectName("miExit");
+
+    QMenu* options = AddMenu(bar, "miOptions", QStringLiteral("Options"));
+    AddItem(options, QStringLiteral("Player Name"), &TfrmMavo::miPlayerNameClick)
+        ->setObjectName("miPlayerName");
+    AddItem(options, QStringLiteral("Font"), &TfrmMavo::miFontClick)->setObjectName("miFont");
+    AddItem(options, QStringLiteral("Background"), &TfrmMavo::miBackgroundClick)
+        ->setObjectName("miBackground");
+
+    QMenu* info = AddMenu(bar, "miInfo", QStringLiteral("Info"));
+    QAction* score = AddItem(info, QStringLiteral("Score"), &TfrmMavo::miScoreClick);
+    score->setObjectName("miScore");
+    score->setStatusTip(QStringLiteral("Score"));
+    QAction* top = AddItem(info, QStringLiteral("Top"), &TfrmMavo::miTopClick);
+    top->setObjectName("miTop");
+    top->setStatusTip(QStringLiteral("Top"));
+
+    QMenu* help = AddMenu(bar, "miHelp", QStringLiteral("Help"), QStringLiteral("Help"));
+    QAction* contents = AddItem(help, QStringLiteral("Contents"), &TfrmMavo::miMavoHelpClick);
+    contents->setObjectName("miMavoHelp");
+    contents->setStatusTip(QStringLiteral("Contents"));
+    QAction* about = AddItem(help, QStringLiteral("About.."), &TfrmMavo::About1Click);
+    about->setObjectName("About1");
+    about->setStatusTip(QStringLiteral("About"));
+}
+
+void TfrmMavo::miNewClick() {
+    NewMatch();
+}
+
+void TfrmMavo::miExitClick() {
+    close();
+}
+
+void TfrmMavo::miPlayerNameClick() {
+    QInputDialog input(this);
+    input.setWindowTitle(QStringLiteral("Player Name"));
+    input.setLabelText(QStringLiteral("Enter your name:"));
+    input.setInputMode(QInputDialog::TextInput);
+    // QInputDialog has no length limit of its own; its line edit has.
+    if (auto* edit = input.findChild<QLineEdit*>())
+        edit->setMaxLength(MaxNameLength);
+    std::string& name = Seats[mavo::HumanSeat].Name;
+    input.setTextValue(QString::fromStdString(name));
+    if (input.exec() == QDialog::Accepted)
+        name = input.textValue().toStdString();
+    RequestPaint();
+}
+
+void TfrmMavo::miFontClick() {
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, fontDialogFont_, this);
+    if (!chosen)
+        return;
+    fontDialogFont_ = font;
+    SetWindowFont(font);
+}
+
+void TfrmMavo::SetWindowFont(const QFont& font) {
+    // From now on the table's texts are in the window's font and its colour, whole: the
+    // aqua, bold, 10-point setting of the start is gone for the rest of the run.
+    canvas_.Font = font;
+    canvas_.FontColor = table_->palette().color(QPalette::WindowText);
+    table_->setFont(font);
+}
+
+void TfrmMavo::miBackgroundClick() {
+    const QColor color = QColorDialog::getColor(colorDialogColor_, this);
+    if (!color.isValid())
+        return;
+    colorDialogColor_ = color;
+    SetTableColor(color);
+}
+
+void TfrmMavo::SetTableColor(const QColor& color) {
+    if (color == canvas_.BrushColor)
+        return;
+    canvas_.BrushColor = color;
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, color);
+    table_->setPalette(palette);
+}
+
+void TfrmMavo::miScoreClick() {
+    mavo::ShowScoreDialog(*this, this);
+}
+
+void TfrmMavo::miTopClick() {
+    mavo::ShowTopListDialog(ExeDir, this);
+}
+
+void TfrmMavo::miMavoHelpClick() {
+    ShowHelpContents(this);
+}
+
+void TfrmMavo::About1Click() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                    QStringLiteral("Mavo " MAVO_VERSION "\n"
+                                   "A card game of eight contracts, written in C++ with Qt."),
+                    QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class TableCanvas;
+
+// The table: the client area under the menu bar. It shows the retained surface and
+// reports what the window has to act on: mouse presses, and the platform's invalidations
+// (shown, resized, font or colour changed), after which the table must be drawn anew.
+// Its own updates, asked for after a repaint, only copy the surface to the screen.
+class TableView : public QWidget {
+    Q_OBJECT
+public:
+    TableView(TableCanvas& canvas, QWidget* parent);
+
+signals:
+    void Pressed(int x, int y);
+    void Invalidated();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A press of any button plays; the second press of a double click arrives here too,
+    // through QWidget's own mouseDoubleClickEvent.
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TableCanvas& canvas_;
+};

@@ -1,0 +1,216 @@
+#include "ui/tfrm_mavo.h"
+
+#include "dialogs/tfrm_game_chooser.h"
+#include "dialogs/tfrm_points.h"
+#include "dialogs/tfrm_records.h"
+#include "records/records_file.h"
+#include "ui/table_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+
+#include <exception>
+#include <thread>
+
+namespace {
+
+// The table's colour as the window opens.
+const QColor TableGreen(0, 128, 0);
+// The texts of the table until the Font command replaces them.
+const QColor TableTextAqua(0, 255, 255);
+constexpr int TableTextPointSize = 10;
+
+// The window's own font, and the font dialog's first choice: where the face is missing,
+// fontconfig substitutes the system's sans-serif face.
+QFont DesignFont() {
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath, QWidget* parent)
+    : QMainWindow(parent), MavoTable(static_cast<mavo::TableHost&>(*this), random),
+      canvas_(QSize(OuterWidth, OuterHeight), TableGreen), fontDialogFont_(DesignFont()) {
+    setWindowTitle(QStringLiteral("Mavo"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/mavo.png"));
+    icon.addFile(QStringLiteral(":/mavo-32.png"));
+    setWindowIcon(icon);
+
+    table_ = new TableView(canvas_, this);
+    table_->setFont(DesignFont());
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, TableGreen);
+    table_->setPalette(palette);
+    setCentralWidget(table_);
+    connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
+    connect(table_, &TableView::Invalidated, this, &TfrmMavo::EraseInvalidatedTable);
+
+    BuildMenu();
+
+    // Without a frame (as the window opens, before a window manager has framed it) the
+    // outer size is the window's own; FitOuterSize takes the frame off once it is known.
+    resize(OuterWidth, OuterHeight);
+    setMinimumSize(OuterWidth, OuterHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+
+    PaintTimer.setInterval(1);
+    connect(&PaintTimer, &QTimer::timeout, this, &TfrmMavo::PaintTimerTimer);
+
+    // At log-off the session asks the same question as the close box.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction() && !FormCloseQuery())
+            manager.cancel();
+    });
+
+    FormCreate(executablePath);
+}
+
+TfrmMavo::~TfrmMavo() = default;
+
+void TfrmMavo::FormCreate(const std::string& executablePath) {
+    ExeDir = mavo::ExeDirectory(executablePath).substr(0, mavo::MaxExeDirLength);
+    Seats[mavo::HumanSeat].Name = mavo::DefaultHumanName;
+    HandCaption.clear();
+    CurrentGame = mavo::NoContract;
+    // The table's texts: the window's face in aqua, bold, 10 points.
+    canvas_.Font = WindowFont();
+    canvas_.FontColor = TableTextAqua;
+    canvas_.Font.setBold(true);
+    canvas_.Font.setPointSize(TableTextPointSize);
+    ResetHands();
+    ClearTrick();
+    AcceptClicks = true;
+    FinishOrder.clear();
+    Painting = false;
+    NeedsPaint = false;
+    // Last, so that a records file that cannot be made leaves a complete window behind.
+    try {
+        mavo::EnsureRecordsFile(ExeDir);
+    } catch (const std::exception& failure) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                        QString::fromStdString(failure.what()), QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+QColor TfrmMavo::TableColor() const {
+    return canvas_.BrushColor;
+}
+
+QFont TfrmMavo::WindowFont() const {
+    return table_->font();
+}
+
+// --- Window events ---
+
+bool TfrmMavo::FormCloseQuery() {
+    Beep();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Are you sure to exit?"), QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() != QMessageBox::No;
+}
+
+void TfrmMavo::FormClose() {
+    FinishOrder.clear();
+}
+
+void TfrmMavo::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TfrmMavo::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitOuterSize();
+}
+
+void TfrmMavo::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitOuterSize();
+}
+
+void TfrmMavo::FitOuterSize() {
+    // The design size counts the frame and title bar. Once a window manager has put a
+    // frame around the window, the window itself is made smaller by the frame's size.
+    if (fitted_)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty())
+        return;
+    fitted_ = true;
+    const QSize inner(OuterWidth - frame.width(), OuterHeight - frame.height());
+    setMinimumSize(inner);
+    resize(inner);
+}
+
+void TfrmMavo::FormMouseDown(int x, int y) {
+    if (AcceptClicks)
+        HandleClick(x, y, false);
+}
+
+// --- The table's host ---
+
+void TfrmMavo::Beep() {
+    QApplication::beep();
+}
+
+void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString caption = QStringLiteral("Information");
+    if (kind == mavo::MessageKind::Error) {
+        icon = QMessageBox::Critical;
+        caption = QStringLiteral("Error");
+    } else if (kind == mavo::MessageKind::Confirmation) {
+        icon = QMessageBox::Question;
+        caption = QStringLiteral("Confirm");
+    }
+    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfrmMavo::ChooseContract() {
+    mavo::RunContractChooser(*this, this);
+}
+
+void TfrmMavo::ShowScores() {
+    mavo::ShowScoreDialog(*this, this);
+}
+
+void TfrmMavo::RecordMatchResult() {
+    mavo::RecordMatchResultWithTopList(*this, ExeDir, this);
+}
+
+void TfrmMavo::RepaintNow() {
+    RepaintTable();
+    table_->repaint();
+}
+
+void TfrmMavo::Pause(int milliseconds) {
+    std::this_thread::sleep_for(pauseOverride_.value_or(std::chrono::milliseconds(milliseconds)));
+}
+
+void TfrmMavo::ClearWholeTable() {
+    canvas_.FillAll();
+    table_->update();
+}
+
+void TfrmMavo::RepaintRequested() {
+    // The timer runs only while a repaint is owed, so an idle table wakes nothing.
+    if (!PaintTimer.isActive())
+        PaintTimer.start();
+}

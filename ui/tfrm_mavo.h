@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/mavo_table.h"
+#include "engine/random_source.h"
+#include "engine/table_host.h"
+#include "ui/card_images.h"
+#include "ui/table_canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+class QAction;
+class QCloseEvent;
+class QMenu;
+class TableView;
+
+// The program's one window: the card table under a menu bar. It holds the table state
+// and its rules (MavoTable), and it is the table's host: the beeps, boxes, dialogs, the
+// pause and the drawing that the rules ask for are done here with Qt.
+class TfrmMavo : public QMainWindow, public mavo::TableHost, public mavo::MavoTable {
+    Q_OBJECT
+public:
+    // The outer size of the window as it opens, frame and menu bar included; also the
+    // smallest size it can be given.
+    static constexpr int OuterWidth = 640;
+    static constexpr int OuterHeight = 480;
+
+    // executablePath is the program's own path; its directory holds the records file.
+    TfrmMavo(mavo::RandomSource& random, const std::string& executablePath,
+             QWidget* parent = nullptr);
+    ~TfrmMavo() override;
+
+    // The executable's directory with its trailing '/', the home of the records file.
+    std::string ExeDir;
+
+    CardImages ImageList;
+    QTimer PaintTimer;
+
+    // --- Drawing (table_drawing.cpp) ---
+    void RepaintTable();
+    void DrawTable();
+    void DrawHand();
+    void DrawOpponents();
+    // The table must be drawn whole at the next tick.
+    void FormPaint();
+    void PaintTimerTimer();
+
+    // --- Window events ---
+    void FormCreate(const std::string& executablePath);
+    // True when the window may close.
+    bool FormCloseQuery();
+    void FormClose();
+    void FormMouseDown(int x, int y);
+
+    // --- Menu commands (menu_commands.cpp) ---
+    void miNewClick();
+    void miExitClick();
+    void miPlayerNameClick();
+    void miFontClick();
+    void miBackgroundClick();
+    void miScoreClick();
+    void miTopClick();
+    void miMavoHelpClick();
+    void About1Click();
+
+    // The table colour, and the font the table's texts take after the Font command.
+    QColor TableColor() const;
+    QFont WindowFont() const;
+
+    // The retained surface the table is drawn on, and the widget that shows it.
+    const QImage& Surface() const { return canvas_.Image(); }
+    TableView* Table() const { return table_; }
+
+    // Tests play whole matches without the trick pause's three seconds.
+    void ShortenPauseForTests(std::chrono::milliseconds pause) { pauseOverride_ = pause; }
+
+    // --- The table's host ---
+    void Beep() override;
+    void ShowMessage(mavo::MessageKind kind, const std::string& text) override;
+    void ChooseContract() override;
+    void ShowScores() override;
+    void RecordMatchResult() override;
+    void RepaintNow() override;
+    void Pause(int milliseconds) override;
+    void ClearWholeTable() override;
+    void RepaintRequested() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // The platform has invalidated the table: it is erased in the table colour and drawn
+    // anew at the next tick.
+    void EraseInvalidatedTable();
+    void BuildMenu();
+    QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)());
+    void SetTableColor(const QColor& color);
+    void SetWindowFont(const QFont& font);
+    void FitOuterSize();
+
+    TableCanvas canvas_;
+    TableView* table_ = nullptr;
+    // The font and colour dialogs open on their own last choice, not on the table's.
+    QFont fontDialogFont_;
+    QColor colorDialogColor_ = Qt::black;
+    std::optional<std::chrono::milliseconds> pauseOverride_;
+    bool fitted_ = false;
+};
