@@ -10,8 +10,6 @@
 
 namespace mavo {
 
-// The longest executable directory the program keeps (the caller cuts to it).
-inline constexpr std::size_t MaxExeDirLength = 254;
 // A finished match keeps this many records: the top ten.
 inline constexpr std::size_t MaxRecords = 10;
 

@@ -76,7 +76,9 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
 TfrmMavo::~TfrmMavo() = default;
 
 void TfrmMavo::FormCreate(const std::string& executablePath) {
-    ExeDir = mavo::ExeDirectory(executablePath).substr(0, mavo::MaxExeDirLength);
+    // The whole directory: cutting a long path short would put the records file into
+    // another directory, under another name.
+    ExeDir = mavo::ExeDirectory(executablePath);
     Seats[mavo::HumanSeat].Name = mavo::DefaultHumanName;
     HandCaption.clear();
     CurrentGame = mavo::NoContract;

@@ -2,6 +2,7 @@
 #include "records/records_file.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -39,6 +40,20 @@ private slots:
         QVERIFY(!window.Painting);
         QCOMPARE(QFile(table.directory.filePath("Mavo.ini")).size(), 20);
         QCOMPARE(window.ExeDir, (table.directory.path() + "/").toStdString());
+    }
+
+    void aLongProgramDirectoryKeepsTheRecordsFileInIt() {
+        // A directory path far beyond 254 characters: the records file belongs in it, not
+        // in a directory named by a cut-off prefix of its path.
+        QTemporaryDir root;
+        QString deep = root.path();
+        while (deep.size() < 300)
+            deep += QStringLiteral("/directory-of-some-length");
+        QVERIFY(QDir().mkpath(deep));
+        mavo::SeededRandom random(1);
+        TfrmMavo window(random, (deep + QStringLiteral("/mavo")).toStdString());
+        QCOMPARE(window.ExeDir, (deep + "/").toStdString());
+        QCOMPARE(QFile(deep + QStringLiteral("/Mavo.ini")).size(), 20);
     }
 
     void theMenuReadsAsDesigned() {
