@@ -79,18 +79,14 @@ void TfrmMavo::FormCreate(const std::string& executablePath) {
     // The whole directory: cutting a long path short would put the records file into
     // another directory, under another name.
     ExeDir = mavo::ExeDirectory(executablePath);
-    Seats[mavo::HumanSeat].Name = mavo::DefaultHumanName;
-    HandCaption.clear();
-    CurrentGame = mavo::NoContract;
+    // The table itself (no contract, empty hands, "You") was set up by MavoTable.
     // The table's texts: the window's face in aqua, bold, 10 points.
     canvas_.Font = WindowFont();
     canvas_.FontColor = TableTextAqua;
     canvas_.Font.setBold(true);
     canvas_.Font.setPointSize(TableTextPointSize);
-    ResetHands();
-    ClearTrick();
-    AcceptClicks = true;
-    FinishOrder.clear();
+    // Building the window's widgets raised repaint requests; nothing is drawn before the
+    // window is shown, which asks for its own repaint.
     Painting = false;
     NeedsPaint = false;
     // Last, so that a records file that cannot be made leaves a complete window behind.
