@@ -4,6 +4,8 @@
 #include "tools/sim/match_observer.h"
 #include "tools/sim/simulation.h"
 
+#include "engine/mavo_table.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,5 +22,47 @@ void BM_WholeMatch(benchmark::State& state) {
         static_cast<double>(simulation.TricksPlayed()) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The engine's own cost: a silent host, and a human who always presses a legal card (the
+// first one, as the computer seats play), so every press plays. Choosers pick at random.
+class SilentHost : public mavo::TableHost {
+public:
+    mavo::MavoTable* table = nullptr;
+    void Beep() override {}
+    void ShowMessage(mavo::MessageKind, const std::string&) override {}
+    void ChooseContract() override {
+        table->CurrentGame = table->PickUnplayedGame(table->PlayedGames[table->Chooser]);
+    }
+    void ShowScores() override {}
+    void RecordMatchResult() override {}
+    void RepaintNow() override {}
+    void Pause(int) override {}
+    void ClearWholeTable() override {}
+};
+
+void BM_WholeMatchLegalPresses(benchmark::State& state) {
+    SilentHost host;
+    mavo::SeededRandom random(1);
+    mavo::MavoTable table(host, random);
+    host.table = &table;
+    for (auto _ : state) {
+        table.NewMatch();
+        while (!table.MatchOver()) {
+            for (int slot = 0; slot < mavo::HandSize; ++slot) {
+                const int x = mavo::MavoTable::HandLeft + slot * mavo::MavoTable::CardWidth;
+                if (table.IsLegalClick(x, mavo::MavoTable::HandTop)) {
+                    table.HandleClick(x, mavo::MavoTable::HandTop, false);
+                    break;
+                }
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeMatchLegalPresses)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,24 +5,6 @@
 
 namespace mavo {
 
-int RandomSource::Uniform(int n) {
-    if (n <= 1)
-        return 0;
-    // Multiply-and-shift maps a 32-bit draw onto 0..n-1; the few products whose low half
-    // falls below 2^32 mod n are drawn again, so every value is equally likely.
-    const auto range = static_cast<std::uint32_t>(n);
-    std::uint64_t product = std::uint64_t{generator_.Next()} * range;
-    auto low = static_cast<std::uint32_t>(product);
-    if (low < range) {
-        const std::uint32_t threshold = (0u - range) % range;
-        while (low < threshold) {
-            product = std::uint64_t{generator_.Next()} * range;
-            low = static_cast<std::uint32_t>(product);
-        }
-    }
-    return static_cast<int>(product >> 32);
-}
-
 ClockRandom::ClockRandom() {
     Reseed();
 }

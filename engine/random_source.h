@@ -45,7 +45,21 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual void Reseed() = 0;
-    int Uniform(int n);
+
+    int Uniform(int n) {
+        if (n <= 1)
+            return 0;
+        // Multiply-and-shift maps a 32-bit draw onto 0..n-1; the few products whose low
+        // half falls below 2^32 mod n are drawn again, so every value is equally likely.
+        const auto range = static_cast<std::uint32_t>(n);
+        std::uint64_t product = std::uint64_t{generator_.Next()} * range;
+        if (static_cast<std::uint32_t>(product) < range) {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = std::uint64_t{generator_.Next()} * range;
+        }
+        return static_cast<int>(product >> 32);
+    }
 
 protected:
     Pcg32 generator_;
