@@ -1,10 +1,9 @@
 // Whole matches on the engine, from the New command to "Game Over !!!": the simulated
 // human presses, the computer seats answer, and the host stays silent (no trace, no
 // records file), so the figure is the engine's own.
+#include "engine/mavo_table.h"
 #include "tools/sim/match_observer.h"
 #include "tools/sim/simulation.h"
-
-#include "engine/mavo_table.h"
 
 #include <benchmark/benchmark.h>
 
