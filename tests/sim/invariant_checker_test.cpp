@@ -9,6 +9,17 @@
 namespace mavo::testing {
 namespace {
 
+// Starts a match on the table and lets the checker see its New command and deal.
+void WatchFreshMatch(TableFixture& fixture, InvariantChecker& checker) {
+    fixture.table.StartMatch();
+    checker.Watch(fixture.table);
+    checker.NewCommand(0);
+    sim::Hands hands{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        hands[seat] = fixture.table.Seats[seat].Cards;
+    checker.Dealt(hands);
+}
+
 struct Breakage {
     const char* name;
     std::function<void(MavoTable&)> apply;
@@ -30,14 +41,8 @@ TEST(InvariantChecker, SeesABrokenTable) {
     };
     for (const Breakage& breakage : breakages) {
         TableFixture fixture;
-        fixture.table.StartMatch();
         InvariantChecker checker;
-        checker.Watch(fixture.table);
-        checker.NewCommand(0);
-        sim::Hands hands{};
-        for (int seat = 0; seat < SeatCount; ++seat)
-            hands[seat] = fixture.table.Seats[seat].Cards;
-        checker.Dealt(hands);
+        WatchFreshMatch(fixture, checker);
         ASSERT_EQ(checker.FirstFault(), "") << breakage.name;
 
         breakage.apply(fixture.table);
@@ -49,14 +54,8 @@ TEST(InvariantChecker, SeesABrokenTable) {
 
 TEST(InvariantChecker, SeesACardPlayedByTheWrongSeat) {
     TableFixture fixture;
-    fixture.table.StartMatch();
     InvariantChecker checker;
-    checker.Watch(fixture.table);
-    checker.NewCommand(0);
-    sim::Hands hands{};
-    for (int seat = 0; seat < SeatCount; ++seat)
-        hands[seat] = fixture.table.Seats[seat].Cards;
-    checker.Dealt(hands);
+    WatchFreshMatch(fixture, checker);
     fixture.table.AcceptClicks = false;
     checker.Beeped();
     fixture.table.PlayedGames[0][Wist] = true;

@@ -308,6 +308,11 @@ TEST_F(SimProgram, NamesAreEscapedAndKeptWhole) {
 TEST_F(SimProgram, RecordsGoToTheGivenDirectoryAndMakeTheTopList) {
     const fs::path records = Scratch("records");
     fs::create_directory(records);
+    // The game itself may have left a records file beside the build's programs; the
+    // simulator must neither make one there nor touch one that is there.
+    const fs::path besideProgram = fs::path(MAVO_SIM_PATH).parent_path() / "Mavo.ini";
+    const bool existedBefore = fs::exists(besideProgram);
+    const std::string before = existedBefore ? ReadFile(besideProgram) : std::string();
     const SimRun run =
         RunSim({"--seed", "3", "--matches", "2", "--records", records.string(), "--trace", "-"},
                scratch.Path());
@@ -328,7 +333,10 @@ TEST_F(SimProgram, RecordsGoToTheGivenDirectoryAndMakeTheTopList) {
         EXPECT_EQ(rows[row].toArray()[0].toString().toStdString(), fileName);
         EXPECT_EQ(rows[row].toArray()[1].toInt(), fileScore);
     }
-    EXPECT_FALSE(fs::exists(fs::path(MAVO_SIM_PATH).parent_path() / "Mavo.ini"));
+    EXPECT_EQ(fs::exists(besideProgram), existedBefore);
+    if (existedBefore) {
+        EXPECT_EQ(ReadFile(besideProgram), before);
+    }
 }
 
 TEST_F(SimProgram, BadArgumentsGiveAOneLineUsageError) {
