@@ -1,0 +1,139 @@
+// The remembered settings, each key checked on its own when it is read.
+#include "ui/app_settings.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* NameKey = "Player/Name";
+constexpr const char* FontKey = "Table/Font";
+constexpr const char* ColourKey = "Table/Colour";
+constexpr const char* ScaleKey = "Table/ScaleToWindow";
+constexpr const char* OpponentsKey = "Play/Opponents";
+constexpr const char* TrickPauseKey = "Play/TrickPauseMs";
+
+bool IsOfferedPause(int milliseconds) {
+    return std::ranges::find(AppSettings::TrickPauses, milliseconds) !=
+           std::end(AppSettings::TrickPauses);
+}
+
+bool IsValidName(const QString& name) {
+    return name.size() <= AppSettings::MaxNameLength;
+}
+
+// QFont::fromString() takes a family alone, or a size it cannot read, and quietly puts its
+// own default size in; a description as QFont::toString() writes it starts with the family
+// and then the point size and the pixel size, one of them positive.
+bool HasFontSize(const QString& description) {
+    const QStringList fields = description.split(QLatin1Char(','));
+    if (fields.size() < 2)
+        return false;
+    bool isNumber = false;
+    if (fields[1].toDouble(&isNumber) > 0 && isNumber)
+        return true;
+    return fields.size() > 2 && fields[2].toInt(&isNumber) > 0 && isNumber;
+}
+
+} // namespace
+
+AppSettings::AppSettings() : settings_(QStringLiteral("Mavo"), QStringLiteral("Mavo")) {}
+
+std::optional<QString> AppSettings::text(const char* key) const {
+    // The native format reads every value back as text, except that an unquoted value
+    // with commas comes back as a list and the @-forms as other types: all of those are
+    // of the wrong type for a key whose value is one piece of text.
+    const QVariant value = settings_.value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+void AppSettings::write(const char* key, const QString& value) {
+    settings_.setValue(QLatin1String(key), value);
+    // Straight to the disk; a failure (a read-only or missing directory) leaves the value
+    // in force for this run only.
+    settings_.sync();
+}
+
+std::optional<QString> AppSettings::playerName() const {
+    std::optional<QString> name = text(NameKey);
+    if (name && !IsValidName(*name))
+        return std::nullopt;
+    return name;
+}
+
+void AppSettings::setPlayerName(const QString& name) {
+    if (IsValidName(name))
+        write(NameKey, name);
+}
+
+std::optional<QFont> AppSettings::tableFont() const {
+    QString description;
+    const QVariant value = settings_.value(QLatin1String(FontKey));
+    if (value.typeId() == QMetaType::QString)
+        description = value.toString();
+    else if (value.typeId() == QMetaType::QStringList)
+        // A description written by hand without quotes: its commas split it into a list.
+        description = value.toStringList().join(QLatin1Char(','));
+    else
+        return std::nullopt;
+
+    if (!HasFontSize(description))
+        return std::nullopt;
+    QFont font;
+    if (!font.fromString(description) || font.family().isEmpty())
+        return std::nullopt;
+    return font;
+}
+
+void AppSettings::setTableFont(const QFont& font) {
+    write(FontKey, font.toString());
+}
+
+std::optional<QColor> AppSettings::tableColour() const {
+    static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    const std::optional<QString> name = text(ColourKey);
+    if (!name || !rgb.match(*name).hasMatch())
+        return std::nullopt;
+    return QColor::fromString(*name);
+}
+
+void AppSettings::setTableColour(const QColor& colour) {
+    if (colour.isValid())
+        write(ColourKey, colour.name(QColor::HexRgb));
+}
+
+bool AppSettings::scaleToWindow() const {
+    return text(ScaleKey) == QStringLiteral("true");
+}
+
+void AppSettings::setScaleToWindow(bool scale) {
+    write(ScaleKey, scale ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+OpponentLevel AppSettings::opponents() const {
+    return text(OpponentsKey) == QStringLiteral("strong") ? OpponentLevel::Strong
+                                                          : OpponentLevel::Classic;
+}
+
+void AppSettings::setOpponents(OpponentLevel level) {
+    write(OpponentsKey,
+          level == OpponentLevel::Strong ? QStringLiteral("strong") : QStringLiteral("classic"));
+}
+
+int AppSettings::trickPauseMs() const {
+    const std::optional<QString> value = text(TrickPauseKey);
+    if (!value)
+        return DefaultTrickPauseMs;
+    bool isNumber = false;
+    const int milliseconds = value->toInt(&isNumber);
+    return isNumber && IsOfferedPause(milliseconds) ? milliseconds : DefaultTrickPauseMs;
+}
+
+void AppSettings::setTrickPauseMs(int milliseconds) {
+    if (IsOfferedPause(milliseconds))
+        write(TrickPauseKey, QString::number(milliseconds));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSettings>
+#include <QString>
+
+#include <optional>
+
+// How the three computer seats play.
+enum class OpponentLevel { Classic, Strong };
+
+// The player's remembered choices: QSettings("Mavo", "Mavo") in its native format, on
+// Linux the text file $XDG_CONFIG_HOME/Mavo/Mavo.conf.
+//
+// Every getter checks its own key and falls back to the default (or nullopt) when the
+// value is missing, of the wrong type or out of range, so one bad line never spoils the
+// others and the program never fails on its settings. Every setter writes the file at
+// once, so a program that is killed loses nothing; a value the getter would refuse is not
+// written. A file or directory that cannot be read or written only means that nothing is
+// remembered.
+class AppSettings {
+public:
+    // The longest player name kept, in the characters the name input box counts.
+    static constexpr int MaxNameLength = 255;
+    // The trick pauses on offer, longest (the default) first.
+    static constexpr int TrickPauses[] = {3000, 1500, 750};
+    static constexpr int DefaultTrickPauseMs = 3000;
+
+    AppSettings();
+    AppSettings(const AppSettings&) = delete;
+    AppSettings& operator=(const AppSettings&) = delete;
+
+    // Player/Name: at most MaxNameLength characters; an empty name is a name.
+    std::optional<QString> playerName() const;
+    void setPlayerName(const QString& name);
+
+    // Table/Font: QFont::toString().
+    std::optional<QFont> tableFont() const;
+    void setTableFont(const QFont& font);
+
+    // Table/Colour: "#rrggbb".
+    std::optional<QColor> tableColour() const;
+    void setTableColour(const QColor& colour);
+
+    // Table/ScaleToWindow: "true" or "false"; false by default.
+    bool scaleToWindow() const;
+    void setScaleToWindow(bool scale);
+
+    // Play/Opponents: "classic" or "strong"; Classic by default.
+    OpponentLevel opponents() const;
+    void setOpponents(OpponentLevel level);
+
+    // Play/TrickPauseMs: one of TrickPauses; DefaultTrickPauseMs by default.
+    int trickPauseMs() const;
+    void setTrickPauseMs(int milliseconds);
+
+    // The file the settings live in (whether or not it exists).
+    QString fileName() const { return settings_.fileName(); }
+
+private:
+    // The key's value when it was stored as text; nothing otherwise.
+    std::optional<QString> text(const char* key) const;
+    void write(const char* key, const QString& value);
+
+    QSettings settings_;
+};
