@@ -1,17 +1,20 @@
-# The two commands of the quick start: `make run` and `make test`. Both first install
-# the Debian packages the build needs that are missing (as root, or through sudo).
+# The commands of the quick start: `make run`, `make test` and `make package`. Each first
+# installs the Debian packages the build needs that are missing (as root, or through sudo).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+# What CPack needs to fill in the package's library dependencies.
+PACKAGE_TOOLS := dpkg-dev file
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test package clean
 
 all: build
 
-setup:
+# Installs the Debian packages of $(1) that are missing, as root or through sudo.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -19,6 +22,10 @@ setup:
 	    if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
 	    $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
 
 configure: setup
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -31,6 +38,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+# The Debian package, left in $(BUILD_DIR).
+package: build
+	$(call install_missing,$(PACKAGE_TOOLS))
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

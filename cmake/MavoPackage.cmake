@@ -1,0 +1,37 @@
+# The Debian package: `cpack` in the build directory (or `make package`) leaves
+# mavo_<version>-<release>_<arch>.deb there, holding everything `cmake --install` puts in place.
+
+# The manual page, compressed as Debian keeps manual pages.
+set(MAVO_MAN_PAGE ${CMAKE_BINARY_DIR}/mavo.6.gz)
+add_custom_command(OUTPUT ${MAVO_MAN_PAGE}
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/resources/mavo.6 > ${MAVO_MAN_PAGE}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/mavo.6
+    COMMENT "Compressing the manual page")
+add_custom_target(mavo_man_page ALL DEPENDS ${MAVO_MAN_PAGE})
+install(FILES ${MAVO_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+install(FILES ${PROJECT_SOURCE_DIR}/resources/invalid.mavo.mavo.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mavo)
+set(CPACK_PACKAGE_VENDOR "Mavo")
+set(CPACK_PACKAGE_CONTACT "Mavo Developer <dev@mavo.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of eight contracts against three computer players")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Mavo is a card game for one player against three computer players. A match is
+32 contracts played with a 32-card deck; before each contract one seat chooses
+one of eight small games: seven trick games without trumps and a layout game.
+The best match totals are kept in a top ten.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the game links, found by dpkg-shlibdeps from the executable itself.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds no platform plugin for a window without these; they are plugins, so
+# dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+include(CPack)
