@@ -2,6 +2,7 @@
 // human presses, the computer seats answer, and the host stays silent (no trace, no
 // records file), so the figure is the engine's own.
 #include "engine/mavo_table.h"
+#include "engine/table_layout.h"
 #include "tools/sim/match_observer.h"
 #include "tools/sim/simulation.h"
 
@@ -33,8 +34,8 @@ public:
     mavo::MavoTable* table = nullptr;
     void Beep() override {}
     void ShowMessage(mavo::MessageKind, const std::string&) override {}
-    void ChooseContract() override {
-        table->CurrentGame = table->PickUnplayedGame(table->PlayedGames[table->Chooser]);
+    int ChooseContract() override {
+        return table->PickUnplayedGame(table->PlayedGames[table->Chooser]);
     }
     void ShowScores() override {}
     void RecordMatchResult() override {}
@@ -52,9 +53,9 @@ void BM_WholeMatchLegalPresses(benchmark::State& state) {
         table.NewMatch();
         while (!table.MatchOver()) {
             for (int slot = 0; slot < mavo::HandSize; ++slot) {
-                const int x = mavo::MavoTable::HandLeft + slot * mavo::MavoTable::CardWidth;
-                if (table.IsLegalClick(x, mavo::MavoTable::HandTop)) {
-                    table.HandleClick(x, mavo::MavoTable::HandTop, false);
+                const mavo::layout::Point place = mavo::layout::HandSlotPlace(slot);
+                if (table.IsLegalClick(place.x, place.y)) {
+                    table.HandleClick(place.x, place.y, false);
                     break;
                 }
             }

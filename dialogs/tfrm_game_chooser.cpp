@@ -139,6 +139,7 @@ void TfrmGameChooser::FormClose() {
     if (chosen >= 0) {
         table_.CurrentGame = chosen;
         table_.PlayedGames[table_.Chooser][chosen] = true;
+        emit ContractChosen(chosen);
     }
 }
 
@@ -169,8 +170,14 @@ int TfrmGameChooser::ChosenItem() const {
     return -1;
 }
 
-void RunContractChooser(MavoTable& table, QWidget* owner) {
-    (new TfrmGameChooser(table, owner))->exec();
+int RunContractChooser(MavoTable& table, QWidget* owner) {
+    // The dialog deletes itself as it closes, so its answer is taken as it goes.
+    auto* chooser = new TfrmGameChooser(table, owner);
+    int chosen = NoContract;
+    QObject::connect(chooser, &TfrmGameChooser::ContractChosen,
+                     [&chosen](int contract) { chosen = contract; });
+    chooser->exec();
+    return chosen;
 }
 
 } // namespace mavo

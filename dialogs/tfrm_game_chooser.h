@@ -13,12 +13,16 @@ namespace mavo {
 // The choice of the next contract by the table's Chooser. The human ticks one contract
 // not chosen yet; for a computer seat the dialog picks at random and only waits for OK.
 // It closes only with a contract chosen: OK, Enter and the close box all ask the same
-// close query, and Escape does nothing. Closing records the choice in CurrentGame and
-// PlayedGames[Chooser].
+// close query, and Escape does nothing. Closing writes the choice into CurrentGame and
+// PlayedGames[Chooser] as well, where the table records it again once it has the answer.
 class TfrmGameChooser : public GameDialog {
     Q_OBJECT
 public:
     TfrmGameChooser(MavoTable& table, QWidget* owner);
+
+signals:
+    // The dialog is closing with this contract chosen.
+    void ContractChosen(int contract);
 
 public slots:
     void accept() override;
@@ -48,7 +52,8 @@ private:
     QPushButton* btnOk;
 };
 
-// Opens the chooser for table.Chooser modally over owner; returns once a contract is chosen.
-void RunContractChooser(MavoTable& table, QWidget* owner);
+// Opens the chooser for table.Chooser modally over owner; returns the chosen contract once
+// the dialog has closed.
+int RunContractChooser(MavoTable& table, QWidget* owner);
 
 } // namespace mavo

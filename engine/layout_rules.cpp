@@ -7,24 +7,17 @@ namespace mavo {
 
 namespace {
 
-// Result codes of a turn in the layout game.
-constexpr int NoCards = -1; // nothing to play (for a computer seat also: skipped)
-constexpr int Laid1 = 1;    // an ordinary card laid, or a pass
-constexpr int AceLaid = 3;  // an ace with cards left: another turn
-constexpr int SevenLaid = 4;
-constexpr int Finished = 5; // the seat laid its last card
-
 constexpr std::array<int, 3> FinishingBonus{400, 200, 100};
 
 } // namespace
 
-int MavoTable::LayCard(TCards& seat, int slot) {
+PlayResult MavoTable::LayCard(TCards& seat, int slot) {
     const int card = seat.Cards[slot];
-    int result = Laid1;
+    PlayResult result = PlayResult::LaidOrPassed;
     if (RankOf(card) == Ace)
-        result = AceLaid;
+        result = PlayResult::AceLaid;
     if (RankOf(card) == Seven) {
-        result = SevenLaid;
+        result = PlayResult::SevenLaid;
         // Counted with the seven still in hand: skip only if two seats keep cards after it.
         if (SeatsWithCards() > 2 || (SeatsWithCards() > 1 && CardCount(seat) > 1))
             SkipNext = true;
@@ -41,42 +34,42 @@ void MavoTable::FinishHand(TCards& seat) {
     Announce(MessageKind::Information, seat.Name + " finished the game");
 }
 
-int MavoTable::HumanLay(int slot) {
+PlayResult MavoTable::HumanLay(int slot) {
     TCards& human = Seats[HumanSeat];
     if (CardCount(human) == 0)
-        return NoCards;
-    int result = Laid1;
+        return PlayResult::NoCards;
+    PlayResult result = PlayResult::LaidOrPassed;
     if (slot >= 0 && slot < HandSize && CanLay(human, slot))
         result = LayCard(human, slot);
     if (CardCount(human) == 0) {
         FinishHand(human);
-        result = Finished;
+        result = PlayResult::Finished;
     }
     return result;
 }
 
-int MavoTable::ComputerLay(TCards& seat) {
+PlayResult MavoTable::ComputerLay(TCards& seat) {
     if (CardCount(seat) == 0)
-        return NoCards; // an empty hand neither plays nor uses up a skip
+        return PlayResult::NoCards; // an empty hand neither plays nor uses up a skip
     if (SkipNext) {
         RequestPaint();
         SkipNext = false;
         Announce(MessageKind::Information, seat.Name + " skipped");
-        return NoCards;
+        return PlayResult::NoCards;
     }
     for (int slot = 0; slot < HandSize; ++slot) {
         if (!CanLay(seat, slot))
             continue;
-        const int result = LayCard(seat, slot);
+        const PlayResult result = LayCard(seat, slot);
         if (CardCount(seat) == 0) {
             FinishHand(seat);
-            return Finished;
+            return PlayResult::Finished;
         }
         return result;
     }
     RequestPaint();
     Announce(MessageKind::Information, seat.Name + " passed");
-    return Laid1;
+    return PlayResult::LaidOrPassed;
 }
 
 void MavoTable::OpeningPass(bool& humanDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "engine/contract_rules.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
 
@@ -47,6 +48,9 @@ public:
     bool HumanCannotLay() const;
     static std::string GameName(int contract);
     bool MatchOver() const;
+    // The layout contract's branches of the play apply: the layout contract itself, and
+    // the table before the first contract, when the hand is shown as in the layout game.
+    bool InLayoutContract() const { return CurrentGame < MavoLayout + 1; }
 
     // --- Resets and the deal ---
     void ResetHands();
@@ -64,8 +68,8 @@ public:
     static bool HasSuit(const TCards& seat, int suit);
     bool IsLegalClick(int x, int y) const;
     bool IsIllegalClick(int x, int y) const;
-    int HumanPlay(int slot, int position);
-    int ComputerPlay(TCards& seat, int position);
+    PlayResult HumanPlay(int slot, int position);
+    PlayResult ComputerPlay(TCards& seat, int position);
     int TrickWinner() const;
     int TrickValue() const;
     bool ContractOver() const;
@@ -76,20 +80,16 @@ public:
     // Sets NeedsPaint and tells the host, so its repaint tick wakes up.
     void RequestPaint();
 
-    // Where the human's hand lies on the table, for the hit test and the drawing.
-    static constexpr int HandLeft = 20;
-    static constexpr int HandTop = 25;
-    static constexpr int CardWidth = 74;
-    static constexpr int CardHeight = 100;
     static constexpr int TrickPauseMs = 3000;
-
-protected:
-    TableHost& Host() { return host_; }
 
 private:
     // Hit test: the hand slot under a press that hits a card of the hand, or -1.
     int HitCard(int x, int y) const;
     bool IsLegalCard(int slot) const;
+    // The row of the trick contract under way, or nullptr outside the trick contracts.
+    const TrickContractRule* CurrentTrickRule() const;
+    // Asks the host for the Chooser's contract and records it as the one under way.
+    void AskForContract();
     int SeatOf(const TCards& seat) const;
     void Announce(MessageKind kind, const std::string& text);
     // A computer seat's turn: it plays again for as long as it earns an extra turn.
@@ -100,9 +100,9 @@ private:
     void BeginNextContract();
 
     // Layout contract.
-    int HumanLay(int slot);
-    int ComputerLay(TCards& seat);
-    int LayCard(TCards& seat, int slot);
+    PlayResult HumanLay(int slot);
+    PlayResult ComputerLay(TCards& seat);
+    PlayResult LayCard(TCards& seat, int slot);
     void FinishHand(TCards& seat);
     void OpeningPass(bool& humanDone);
     bool ExtraTurn();

@@ -16,16 +16,16 @@ public:
     virtual void Beep() = 0;
     virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
 
-    // Opens the contract chooser for the table's Chooser. On return CurrentGame holds
-    // the chosen contract and PlayedGames[Chooser][CurrentGame] is true.
-    virtual void ChooseContract() = 0;
+    // Opens the contract chooser for the table's Chooser and returns the chosen contract,
+    // one the Chooser has not chosen before in this match. The table records it.
+    virtual int ChooseContract() = 0;
     // Shows the four seats' standings.
     virtual void ShowScores() = 0;
     // Enters the human's total into the records and shows the top list. Never throws.
     virtual void RecordMatchResult() = 0;
 
     // Draws the whole table now and puts it on the screen (the repaint before the
-    // trick pause); clears NeedsPaint.
+    // trick pause). The table clears NeedsPaint afterwards.
     virtual void RepaintNow() = 0;
     // Blocks for the given time; nothing is drawn or handled meanwhile.
     virtual void Pause(int milliseconds) = 0;
@@ -36,6 +36,8 @@ public:
 
     // Notifications for observers such as the simulator's trace.
     virtual void Dealt() {}
+    // The Chooser's contract has been recorded as the one under way.
+    virtual void ContractChosen(int /*seat*/, int /*contract*/) {}
     virtual void CardPlayed(int /*seat*/, int /*card*/) {}
     virtual void TrickSettled(int /*winner*/, int /*value*/) {}
 };

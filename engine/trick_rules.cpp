@@ -1,18 +1,9 @@
 // The seven trick games: follow suit, no trumps, highest card of the led suit wins.
+#include "engine/contract_rules.h"
 #include "engine/mavo_table.h"
+#include "engine/table_layout.h"
 
 namespace mavo {
-
-namespace {
-
-bool IsQueen(int card) {
-    return card >= 0 && RankOf(card) == Queen;
-}
-bool IsDiamond(int card) {
-    return card >= 0 && SuitOf(card) == Diamonds;
-}
-
-} // namespace
 
 bool MavoTable::HasSuit(const TCards& seat, int suit) {
     for (int card : seat.Cards) {
@@ -23,11 +14,9 @@ bool MavoTable::HasSuit(const TCards& seat, int suit) {
 }
 
 int MavoTable::HitCard(int x, int y) const {
-    // The hand spans x 20..611; one row below the images (y 125) still counts.
-    const int handRight = HandLeft + HandSize * CardWidth - 1;
-    if (x < HandLeft || x > handRight || y < HandTop || y > HandTop + CardHeight)
+    if (!layout::InHandHitArea(x, y))
         return -1;
-    const int slot = (x - HandLeft) / CardWidth;
+    const int slot = layout::HandSlotAt(x);
     if (Seats[HumanSeat].Cards[slot] == NoCard)
         return -1;
     return slot;
@@ -35,7 +24,7 @@ int MavoTable::HitCard(int x, int y) const {
 
 bool MavoTable::IsLegalCard(int slot) const {
     const TCards& human = Seats[HumanSeat];
-    if (CurrentGame < 1)
+    if (InLayoutContract())
         return CanLay(human, slot);
     if (Leader == HumanSeat)
         return true;
@@ -60,15 +49,15 @@ void MavoTable::TakeTrickCard(TCards& seat, int slot, int position) {
     host_.CardPlayed(SeatOf(seat), card);
 }
 
-int MavoTable::HumanPlay(int slot, int position) {
-    if (CurrentGame < 1)
+PlayResult MavoTable::HumanPlay(int slot, int position) {
+    if (InLayoutContract())
         return HumanLay(slot);
     TakeTrickCard(Seats[HumanSeat], slot, position);
-    return 0;
+    return PlayResult::TrickCard;
 }
 
-int MavoTable::ComputerPlay(TCards& seat, int position) {
-    if (CurrentGame < 1)
+PlayResult MavoTable::ComputerPlay(TCards& seat, int position) {
+    if (InLayoutContract())
         return ComputerLay(seat);
     // First fit: the lowest slot holding a card, of the led suit when the seat must follow.
     const bool mustFollow = position != 0 && HasSuit(seat, SuitOf(Trick[0]));
@@ -79,13 +68,13 @@ int MavoTable::ComputerPlay(TCards& seat, int position) {
         if (mustFollow && SuitOf(card) != SuitOf(Trick[0]))
             continue;
         TakeTrickCard(seat, slot, position);
-        return 0;
+        return PlayResult::TrickCard;
     }
-    return 0; // an empty hand cannot be asked to play in a trick game
+    return PlayResult::TrickCard; // an empty hand cannot be asked to play in a trick game
 }
 
 int MavoTable::TrickWinner() const {
-    if (CurrentGame < 1)
+    if (InLayoutContract())
         return Chooser;
     int best = Trick[0];
     int bestPosition = 0;
@@ -99,66 +88,32 @@ int MavoTable::TrickWinner() const {
     return (Leader + bestPosition) % SeatCount;
 }
 
+const TrickContractRule* MavoTable::CurrentTrickRule() const {
+    if (CurrentGame <= MavoLayout || CurrentGame >= ContractCount)
+        return nullptr;
+    return &TrickContractRules[CurrentGame];
+}
+
 int MavoTable::TrickValue() const {
-    int queens = 0;
-    int diamonds = 0;
-    bool kingOfHearts = false;
-    bool tenOfClubs = false;
-    for (int card : Trick) {
-        queens += IsQueen(card) ? 1 : 0;
-        diamonds += IsDiamond(card) ? 1 : 0;
-        kingOfHearts = kingOfHearts || card == KingOfHearts;
-        tenOfClubs = tenOfClubs || card == TenOfClubs;
-    }
-    switch (CurrentGame) {
-    case Wist:
-        return 50;
-    case Levate:
-        return -50;
-    case Total:
-        return -50 - 40 * queens - (kingOfHearts ? 200 : 0) + (tenOfClubs ? 200 : 0) -
-               30 * diamonds;
-    case Queens:
-        return -40 * queens;
-    case HeartKing:
-        return kingOfHearts ? -200 : 0;
-    case Club10:
-        return tenOfClubs ? 200 : 0;
-    case DiamondsGame:
-        return -30 * diamonds;
-    default:
-        return 0;
-    }
+    const TrickContractRule* rule = CurrentTrickRule();
+    return rule == nullptr ? 0 : TrickPoints(rule->scoring, Trick);
 }
 
 bool MavoTable::ContractOver() const {
-    auto anySeatHolds = [this](auto&& scoring) {
-        for (const TCards& seat : Seats) {
-            for (int card : seat.Cards) {
-                if (card >= 0 && scoring(card))
-                    return true;
-            }
-        }
-        return false;
-    };
-    switch (CurrentGame) {
-    case MavoLayout:
+    if (CurrentGame == MavoLayout)
         return SeatsWithCards() == 0;
-    case Wist:
-    case Levate:
-    case Total:
-        return CardCount(Seats[HumanSeat]) == 0;
-    case Queens:
-        return !anySeatHolds(IsQueen);
-    case HeartKing:
-        return !anySeatHolds([](int card) { return card == KingOfHearts; });
-    case Club10:
-        return !anySeatHolds([](int card) { return card == TenOfClubs; });
-    case DiamondsGame:
-        return !anySeatHolds(IsDiamond);
-    default:
+    const TrickContractRule* rule = CurrentTrickRule();
+    if (rule == nullptr)
         return true;
+    if (!rule->endsWhenScoringCardsGone)
+        return CardCount(Seats[HumanSeat]) == 0;
+    for (const TCards& seat : Seats) {
+        for (int card : seat.Cards) {
+            if (IsScoringCard(rule->scoring, card))
+                return false;
+        }
     }
+    return true;
 }
 
 } // namespace mavo

@@ -2,6 +2,9 @@
 // computer seats after the human, the settling of the circuit, the end of the contract
 // or the match, and the computer seats before the human's next turn.
 #include "engine/mavo_table.h"
+#include "engine/table_layout.h"
+
+#include <stdexcept>
 
 namespace mavo {
 
@@ -15,7 +18,7 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
 
     if (ChoosePending) {
         host_.Beep();
-        host_.ChooseContract();
+        AskForContract();
         if (CurrentGame == MavoLayout)
             OpeningPass(humanDone);
         GameCaption = "Current Game: " + GameName(CurrentGame);
@@ -35,15 +38,15 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
     // The human's turn, then the seats after the human in this circuit.
     const int humanPosition = (SeatCount - Leader) % SeatCount;
     if (!humanDone) {
-        const int result = HumanPlay((x - HandLeft) / CardWidth, humanPosition);
-        if (result == 3 && CardCount(Seats[HumanSeat]) > 0 && ExtraTurn())
+        const PlayResult result = HumanPlay(layout::HandSlotAt(x), humanPosition);
+        if (result == PlayResult::AceLaid && CardCount(Seats[HumanSeat]) > 0 && ExtraTurn())
             return;
     }
     for (int position = humanPosition + 1; position < SeatCount; ++position)
         ComputerTurn((Leader + position) % SeatCount, position);
 
     Leader = TrickWinner();
-    if (CurrentGame > MavoLayout)
+    if (!InLayoutContract())
         SettleTrick();
 
     if (ContractOver()) {
@@ -66,7 +69,7 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
 }
 
 void MavoTable::ComputerTurn(int seat, int position) {
-    while (ComputerPlay(Seats[seat], position) == 3) {
+    while (ComputerPlay(Seats[seat], position) == PlayResult::AceLaid) {
     }
 }
 
@@ -78,6 +81,7 @@ void MavoTable::SettleTrick() {
     host_.TrickSettled(Leader, value);
     RequestPaint();
     host_.RepaintNow();
+    NeedsPaint = false;
     host_.Pause(TrickPauseMs);
     ClearTrick();
 }
@@ -105,11 +109,24 @@ void MavoTable::BeginNextContract() {
     if (CurrentGame == MavoLayout)
         host_.ClearWholeTable();
     host_.Beep();
-    host_.ChooseContract();
+    AskForContract();
     if (CurrentGame == MavoLayout)
         host_.ClearWholeTable();
     GameCaption = "Current Game: " + GameName(CurrentGame);
     HandCaption.clear();
+}
+
+void MavoTable::AskForContract() {
+    // The host may mark its pick in PlayedGames while it chooses (the computer's pick
+    // does), so the check is against the row as it was before.
+    const auto chosenBefore = PlayedGames[Chooser];
+    const int contract = host_.ChooseContract();
+    if (contract < 0 || contract >= ContractCount || chosenBefore[contract])
+        throw std::logic_error("seat " + std::to_string(Chooser) + " was given contract " +
+                               std::to_string(contract) + ", which it cannot choose");
+    CurrentGame = contract;
+    PlayedGames[Chooser][contract] = true;
+    host_.ContractChosen(Chooser, contract);
 }
 
 } // namespace mavo

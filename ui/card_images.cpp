@@ -6,12 +6,13 @@
 
 CardImages::CardImages() {
     const QImage strip(QStringLiteral(":/cards.png"));
-    const QSize expected(Width * PerRow, Height * ((Count + PerRow - 1) / PerRow));
+    const QSize expected(StripWidth, StripHeight);
     if (strip.size() != expected)
         throw std::runtime_error("The card pictures (:/cards.png) are missing or not 296 x 900.");
 
     for (int index = 0; index < Count; ++index) {
-        const QRect cell((index % PerRow) * Width, (index / PerRow) * Height, Width, Height);
+        const mavo::layout::Point corner = mavo::layout::StripCell(index);
+        const QRect cell(corner.x, corner.y, Width, Height);
         QImage card(Width, Height, QImage::Format_RGB32);
         card.fill(Qt::white);
         QPainter painter(&card);

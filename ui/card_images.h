@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/table_layout.h"
+
 #include <QImage>
 
 #include <array>
@@ -9,10 +11,17 @@
 // transparent pixel never lets the table colour through.
 class CardImages {
 public:
-    static constexpr int Count = 33;
-    static constexpr int Width = 74;
-    static constexpr int Height = 100;
-    static constexpr int PerRow = 4;
+    static constexpr int Count = mavo::layout::CardImageCount;
+    static constexpr int Width = mavo::layout::CardWidth;
+    static constexpr int Height = mavo::layout::CardHeight;
+    static constexpr int PerRow = mavo::layout::StripImagesPerRow;
+    // The size of the strip in the resources: the pictures must be cut at the size the
+    // table draws its cards at.
+    static constexpr int StripWidth = 296;
+    static constexpr int StripHeight = 900;
+    static_assert(StripWidth == mavo::layout::StripSize.width &&
+                      StripHeight == mavo::layout::StripSize.height,
+                  "the card strip in the resources does not fit the table's card size");
 
     // Loads ":/cards.png"; throws std::runtime_error when the strip is missing or is not
     // 296 x 900 pixels, since the table cannot be drawn without it.

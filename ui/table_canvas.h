@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/table_layout.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -32,13 +34,20 @@ public:
     void Unlock();
 
     void FillRect(int left, int top, int right, int bottom);
+    void FillRect(const mavo::layout::Rect& rect) {
+        FillRect(rect.left, rect.top, rect.right, rect.bottom);
+    }
     // Fills the whole surface.
     void FillAll();
     // Writes a text with the top-left corner of its cell at (x, y), the cell first filled
     // with the brush colour.
     void TextOut(int x, int y, const QString& text);
+    void TextOut(mavo::layout::Point place, const QString& text) {
+        TextOut(place.x, place.y, text);
+    }
     // Draws a picture with its top-left corner at (x, y).
     void Draw(int x, int y, const QImage& picture);
+    void Draw(mavo::layout::Point place, const QImage& picture) { Draw(place.x, place.y, picture); }
 
 private:
     template <typename Paint> void WithPainter(Paint paint);

@@ -181,8 +181,8 @@ void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
     box.exec();
 }
 
-void TfrmMavo::ChooseContract() {
-    mavo::RunContractChooser(*this, this);
+int TfrmMavo::ChooseContract() {
+    return mavo::RunContractChooser(*this, this);
 }
 
 void TfrmMavo::ShowScores() {

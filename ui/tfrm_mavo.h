@@ -3,6 +3,7 @@
 #include "engine/mavo_table.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
+#include "engine/table_layout.h"
 #include "ui/card_images.h"
 #include "ui/table_canvas.h"
 
@@ -28,8 +29,8 @@ class TfrmMavo : public QMainWindow, public mavo::TableHost, public mavo::MavoTa
 public:
     // The outer size of the window as it opens, frame and menu bar included; also the
     // smallest size it can be given.
-    static constexpr int OuterWidth = 640;
-    static constexpr int OuterHeight = 480;
+    static constexpr int OuterWidth = mavo::layout::WindowOuterSize.width;
+    static constexpr int OuterHeight = mavo::layout::WindowOuterSize.height;
 
     // executablePath is the program's own path; its directory holds the records file.
     TfrmMavo(mavo::RandomSource& random, const std::string& executablePath,
@@ -83,7 +84,7 @@ public:
     // --- The table's host ---
     void Beep() override;
     void ShowMessage(mavo::MessageKind kind, const std::string& text) override;
-    void ChooseContract() override;
+    int ChooseContract() override;
     void ShowScores() override;
     void RecordMatchResult() override;
     void RepaintNow() override;

@@ -12,7 +12,7 @@ class QuietHost : public TableHost {
 public:
     void Beep() override {}
     void ShowMessage(MessageKind, const std::string&) override {}
-    void ChooseContract() override {}
+    int ChooseContract() override { return NoContract; }
     void ShowScores() override {}
     void RecordMatchResult() override {}
     void RepaintNow() override {}

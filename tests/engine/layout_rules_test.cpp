@@ -27,7 +27,7 @@ TEST(LayoutRules, AComputerSeatLaysItsFirstLayableCard) {
     LayoutFixture f;
     f.StartContract(MavoLayout, 0, 0);
     f.SetHands({std::vector<int>{}, {0, 3, 28, 4}, {}, {}});
-    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[1], 1), 1);
+    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[1], 1), PlayResult::LaidOrPassed);
     EXPECT_TRUE(f.table.Laid[28]) << "the jack in slot 2 is the first card that can be laid";
     EXPECT_FALSE(f.table.Laid[4]);
     EXPECT_EQ(f.table.Seats[1].Cards[2], -1);
@@ -155,7 +155,7 @@ TEST(LayoutRules, AComputerAceAsTheLastCardFinishesWithoutAnotherTurn) {
     f.StartContract(MavoLayout, 0, 0);
     f.Lay({4, 5, 6});
     f.SetHands({std::vector<int>{12}, {7}, {20}, {28}});
-    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[1], 1), 5);
+    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[1], 1), PlayResult::Finished);
     EXPECT_THAT(f.host.Take(),
                 ElementsAre("play 1 7", "beep", "information: Jack finished the game"));
     EXPECT_EQ(f.table.FinishOrder, std::vector<std::string>{"Jack"});
@@ -180,9 +180,10 @@ TEST(LayoutRules, ASevenSkipsOnlyWhenTwoSeatsKeepCards) {
         f.StartContract(MavoLayout, 0, 0);
         f.Lay({1, 2, 3, 4});
         f.SetHands(c.hands);
-        const int result = f.table.ComputerPlay(f.table.Seats[1], 1);
+        const PlayResult result = f.table.ComputerPlay(f.table.Seats[1], 1);
         EXPECT_EQ(f.table.SkipNext, c.skip) << c.name;
-        EXPECT_EQ(result, c.hands[1].size() == 1 ? 5 : 4) << c.name;
+        EXPECT_EQ(result, c.hands[1].size() == 1 ? PlayResult::Finished : PlayResult::SevenLaid)
+            << c.name;
     }
 }
 
@@ -194,9 +195,9 @@ TEST(LayoutRules, ASkipPassesOverSeatsWithoutCards) {
     f.table.ComputerPlay(f.table.Seats[1], 1);
     ASSERT_TRUE(f.table.SkipNext);
     f.host.Take();
-    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[2], 2), -1);
+    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[2], 2), PlayResult::NoCards);
     EXPECT_TRUE(f.table.SkipNext) << "a seat without cards does not use up the skip";
-    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[3], 3), -1);
+    EXPECT_EQ(f.table.ComputerPlay(f.table.Seats[3], 3), PlayResult::NoCards);
     EXPECT_FALSE(f.table.SkipNext);
     EXPECT_THAT(f.host.Take(), ElementsAre("beep", "information: Ben skipped"));
     EXPECT_EQ(MavoTable::CardCount(f.table.Seats[3]), 2);

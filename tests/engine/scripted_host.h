@@ -30,21 +30,22 @@ public:
         CheckModal();
         Log(std::string(kinds[static_cast<int>(kind)]) + ": " + text);
     }
-    void ChooseContract() override {
+    int ChooseContract() override {
         CheckModal();
         if (beforeChoose)
             beforeChoose();
-        auto& row = table->PlayedGames[table->Chooser];
         int game;
         if (!choices.empty()) {
             game = choices.front();
             choices.pop_front();
-            row[game] = true;
         } else {
-            game = table->PickUnplayedGame(row);
+            game = table->PickUnplayedGame(table->PlayedGames[table->Chooser]);
         }
-        table->CurrentGame = game;
-        Log("choose " + std::to_string(table->Chooser) + " " + std::to_string(game));
+        return game;
+    }
+    // Logged once the table has recorded the choice.
+    void ContractChosen(int seat, int contract) override {
+        Log("choose " + std::to_string(seat) + " " + std::to_string(contract));
     }
     void ShowScores() override {
         CheckModal();
@@ -54,10 +55,7 @@ public:
         CheckModal();
         Log("records");
     }
-    void RepaintNow() override {
-        table->NeedsPaint = false;
-        Log("repaint");
-    }
+    void RepaintNow() override { Log("repaint"); }
     void Pause(int ms) override { Log("pause " + std::to_string(ms)); }
     void ClearWholeTable() override { Log("erase"); }
     void Dealt() override { Log("deal"); }

@@ -172,6 +172,53 @@ TEST(TurnDriver, NewDealsClearsTheTableAndLetsTheHumanChoose) {
         EXPECT_TRUE(f.table.IsLegalClick(TableFixture::SlotX(slot), 60));
 }
 
+TEST(TurnDriver, TheTableRecordsTheHostsAnswerAndRefusesAContractAlreadyChosen) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"an open contract", Queens, true},
+        {"a contract the chooser has chosen before", Wist, false},
+        {"no contract", NoContract, false},
+        {"past the last contract", ContractCount, false},
+    };
+    for (const Case& c : cases) {
+        TableFixture f;
+        f.StartContract(Wist, 0, 0);
+        f.table.PlayedGames[0][Wist] = true;
+        f.table.PlayedGames[1][Wist] = true;
+        f.SetHands({std::vector<int>{5}, {13}, {21}, {29}});
+        f.host.choices = {c.answer};
+        if (!c.accepted) {
+            EXPECT_THROW(f.PressSlot(0), std::logic_error) << c.name;
+            continue;
+        }
+        f.PressSlot(0);
+        EXPECT_EQ(f.table.CurrentGame, c.answer) << c.name;
+        EXPECT_TRUE(f.table.PlayedGames[1][c.answer]) << c.name;
+        EXPECT_EQ(
+            f.table.PlayedGames[1],
+            (std::array<bool, ContractCount>{false, true, false, false, true, false, false, false}))
+            << c.name;
+    }
+}
+
+TEST(TurnDriver, TheDirectRepaintAnswersTheRequestsBeforeThePause) {
+    TableFixture f;
+    f.StartContract(Wist, 0, 0);
+    f.SetHands({std::vector<int>{5, 0}, {13, 8}, {21, 16}, {29, 24}});
+    bool requestOpenAtPause = true;
+    f.host.afterEvent = [&] {
+        if (f.host.events.back().rfind("pause", 0) == 0)
+            requestOpenAtPause = f.table.NeedsPaint;
+    };
+    f.PressSlot(0);
+    EXPECT_FALSE(requestOpenAtPause);
+    EXPECT_TRUE(f.table.NeedsPaint) << "the lead-in after the pause asks for a repaint again";
+}
+
 TEST(TurnDriver, QueensEndsAfterTheTrickOfTheLastQueenWithCardsLeft) {
     TableFixture f;
     f.StartContract(Queens, 0, 0);

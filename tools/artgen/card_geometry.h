@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/table_layout.h"
+
 #include <QPainterPath>
 #include <QRectF>
 
 namespace artgen {
 
-// The size of one card image; the table draws the cards at exactly this size.
-inline constexpr int kCardWidth = 74;
-inline constexpr int kCardHeight = 100;
+// The size of one card image: the size the table draws its cards at.
+inline constexpr int kCardWidth = mavo::layout::CardWidth;
+inline constexpr int kCardHeight = mavo::layout::CardHeight;
 
 // The card's rounded outline, on pixel centres so the one-pixel border stays sharp.
 inline QPainterPath CardOutline() {

@@ -22,17 +22,15 @@ QImage CardImage(int index) {
 }
 
 QImage CardStrip() {
-    constexpr int rows = kStripPlaces / kImagesPerRow;
-    QImage strip(kImagesPerRow * kCardWidth, rows * kCardHeight,
-                 QImage::Format_ARGB32_Premultiplied);
+    constexpr mavo::layout::Size size = mavo::layout::StripSize;
+    QImage strip(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     // Copy the images unchanged, alpha included, rather than blend them.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int index = 0; index < kImageCount; ++index) {
-        const QPoint place((index % kImagesPerRow) * kCardWidth,
-                           (index / kImagesPerRow) * kCardHeight);
-        painter.drawImage(place, CardImage(index));
+        const mavo::layout::Point cell = mavo::layout::StripCell(index);
+        painter.drawImage(QPoint(cell.x, cell.y), CardImage(index));
     }
     return strip;
 }

@@ -1,20 +1,10 @@
 #include "tools/sim/human_player.h"
 
-#include "engine/mavo_table.h"
+#include "engine/table_layout.h"
 
 namespace mavo::sim {
 
 namespace {
-
-// The part of the client area of the 640 x 480 window in which presses land.
-constexpr int TableWidth = 632;
-constexpr int TableHeight = 430;
-
-// The presses that hit the hand, with the row below the cards that still counts.
-constexpr int HitLeft = MavoTable::HandLeft;
-constexpr int HitRight = MavoTable::HandLeft + HandSize * MavoTable::CardWidth - 1;
-constexpr int HitTop = MavoTable::HandTop;
-constexpr int HitBottom = MavoTable::HandTop + MavoTable::CardHeight;
 
 // Out of ten presses: eight on a card, one on an empty slot, one beside the hand.
 constexpr int PressKinds = 10;
@@ -50,17 +40,18 @@ int HumanPlayer::PickContract(std::array<bool, ContractCount>& row) {
 
 ClickPoint HumanPlayer::PointInSlot(int slot) {
     // Anywhere on the card's picture.
-    const int left = MavoTable::HandLeft + slot * MavoTable::CardWidth;
-    return {left + random_.Uniform(MavoTable::CardWidth),
-            MavoTable::HandTop + random_.Uniform(MavoTable::CardHeight)};
+    const layout::Point corner = layout::HandSlotPlace(slot);
+    return {corner.x + random_.Uniform(layout::CardWidth),
+            corner.y + random_.Uniform(layout::CardHeight)};
 }
 
 ClickPoint HumanPlayer::PointOutsideHand() {
     ClickPoint point;
     do {
-        point = {random_.Uniform(TableWidth), random_.Uniform(TableHeight)};
-    } while (point.x >= HitLeft && point.x <= HitRight && point.y >= HitTop &&
-             point.y <= HitBottom);
+        // Anywhere on the table, the row below the hand's pictures being part of the hand.
+        point = {random_.Uniform(layout::TableSize.width),
+                 random_.Uniform(layout::TableSize.height)};
+    } while (layout::InHandHitArea(point.x, point.y));
     return point;
 }
 

@@ -24,7 +24,7 @@ void SimHost::ShowMessage(MessageKind kind, const std::string& text) {
     observer_.MessageShown(kind, text);
 }
 
-void SimHost::ChooseContract() {
+int SimHost::ChooseContract() {
     MavoTable& table = Table();
     auto& row = table.PlayedGames[table.Chooser];
     // The human ticks one of its open contracts; a computer seat's pick is the table's own.
@@ -32,8 +32,11 @@ void SimHost::ChooseContract() {
         table.Chooser == HumanSeat ? human_.PickContract(row) : table.PickUnplayedGame(row);
     if (contract == NoContract)
         throw SimFault("seat " + std::to_string(table.Chooser) + " has no contract left to choose");
-    table.CurrentGame = contract;
-    observer_.ContractChosen(table.Chooser, contract);
+    return contract;
+}
+
+void SimHost::ContractChosen(int seat, int contract) {
+    observer_.ContractChosen(seat, contract);
 }
 
 void SimHost::ShowScores() {
@@ -58,9 +61,7 @@ void SimHost::RecordMatchResult() {
     });
 }
 
-void SimHost::RepaintNow() {
-    Table().NeedsPaint = false;
-}
+void SimHost::RepaintNow() {}
 
 void SimHost::Pause(int milliseconds) {
     observer_.Paused(milliseconds);

@@ -24,13 +24,14 @@ public:
 
     void Beep() override;
     void ShowMessage(MessageKind kind, const std::string& text) override;
-    void ChooseContract() override;
+    int ChooseContract() override;
     void ShowScores() override;
     void RecordMatchResult() override;
     void RepaintNow() override;
     void Pause(int milliseconds) override;
     void ClearWholeTable() override;
     void Dealt() override;
+    void ContractChosen(int seat, int contract) override;
     void CardPlayed(int seat, int card) override;
     void TrickSettled(int winner, int value) override;
 
