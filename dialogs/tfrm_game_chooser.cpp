@@ -77,7 +77,7 @@ void TfrmGameChooser::FormCreate() {
     }
     SetAutoSizedCaption(*lblPlayer, QString::fromStdString(ComputerNames[table_.Chooser]));
     clbGames->setEnabled(false);
-    const int pick = table_.PickUnplayedGame(row);
+    const int pick = table_.PickComputerContract();
     // A full row offers no pick (impossible within a match); then nothing is ticked.
     if (pick < 0)
         return;

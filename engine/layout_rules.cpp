@@ -24,6 +24,7 @@ PlayResult MavoTable::LayCard(TCards& seat, int slot) {
     }
     Laid[card] = true;
     seat.Cards[slot] = NoCard;
+    RecordPlayed(SeatOf(seat), card);
     host_.CardPlayed(SeatOf(seat), card);
     return result;
 }
@@ -60,7 +61,8 @@ PlayResult MavoTable::ComputerLay(TCards& seat) {
     for (int slot = 0; slot < HandSize; ++slot) {
         if (!CanLay(seat, slot))
             continue;
-        const PlayResult result = LayCard(seat, slot);
+        // Something can be laid: which card is the seat's player's choice.
+        const PlayResult result = LayCard(seat, AskForCard(SeatOf(seat), SeatView::Ask::LayoutCard));
         if (CardCount(seat) == 0) {
             FinishHand(seat);
             return PlayResult::Finished;

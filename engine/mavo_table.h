@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "engine/classic_player.h"
+#include "engine/computer_player.h"
 #include "engine/contract_rules.h"
+#include "engine/played_card.h"
 #include "engine/random_source.h"
+#include "engine/seat_view.h"
 #include "engine/table_host.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +68,21 @@ public:
     void NewMatch();
     // Marks and returns a uniformly random contract among the row's unchosen ones.
     int PickUnplayedGame(std::array<bool, ContractCount>& row);
+    // The same draw without the mark: a random contract among the row's unchosen ones,
+    // drawing again until one comes up; NoContract for a full row.
+    static int DrawUnplayedGame(RandomSource& random, const std::array<bool, ContractCount>& row);
+
+    // --- Who decides for each seat (the Classic player unless told otherwise) ---
+    // nullptr gives the seat back to the Classic player. The table does not own players.
+    void SetComputerPlayer(int seat, ComputerPlayer* player);
+    ComputerPlayer& PlayerOf(int seat) { return *players_[seat]; }
+    // The Chooser's player picks its contract; the pick is marked in PlayedGames[Chooser].
+    // NoContract when the Chooser has chosen every contract already.
+    int PickComputerContract();
+    // Every card played or laid in the contract under way, in order.
+    std::span<const PlayedCard> PlayedThisContract() const {
+        return {played_.data(), static_cast<std::size_t>(playedCount_)};
+    }
 
     // --- Trick contracts (and the shared entry points of the layout contract) ---
     static bool HasSuit(const TCards& seat, int suit);
@@ -110,8 +130,16 @@ private:
     void AwardFinishingBonuses();
     void TakeTrickCard(TCards& seat, int slot, int position);
 
+    // Hands the seat's card to the player's choice of slot, checked against the rules.
+    int AskForCard(int seat, SeatView::Ask ask);
+    void RecordPlayed(int seat, int card);
+
     TableHost& host_;
     RandomSource& random_;
+    ClassicPlayer classic_;
+    std::array<ComputerPlayer*, SeatCount> players_;
+    std::array<PlayedCard, DeckSize> played_{};
+    int playedCount_ = 0;
 };
 
 } // namespace mavo

@@ -1,10 +1,13 @@
 #include "engine/mavo_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace mavo {
 
-MavoTable::MavoTable(TableHost& host, RandomSource& random) : host_(host), random_(random) {
+MavoTable::MavoTable(TableHost& host, RandomSource& random)
+    : host_(host), random_(random),
+      classic_(random), players_{&classic_, &classic_, &classic_, &classic_} {
     // The table as a freshly opened window shows it: no contract, empty hands.
     Seats[HumanSeat].Name = DefaultHumanName;
     HandCaption.clear();
@@ -80,6 +83,7 @@ void MavoTable::Deal() {
     ResetHands();
     // Seat by seat and slot by slot, draw a card and draw again while it is already
     // dealt; the last seat gets what is left the same way.
+    playedCount_ = 0;
     std::array<bool, DeckSize> dealt{};
     for (TCards& seat : Seats) {
         for (int& slot : seat.Cards) {
@@ -133,15 +137,54 @@ void MavoTable::NewMatch() {
 }
 
 int MavoTable::PickUnplayedGame(std::array<bool, ContractCount>& row) {
+    const int contract = DrawUnplayedGame(random_, row);
+    if (contract != NoContract)
+        row[contract] = true;
+    return contract;
+}
+
+int MavoTable::DrawUnplayedGame(RandomSource& random, const std::array<bool, ContractCount>& row) {
     // A full row has nothing to offer; drawing would never end.
     if (std::all_of(row.begin(), row.end(), [](bool chosen) { return chosen; }))
         return NoContract;
     int contract;
     do {
-        contract = random_.Uniform(ContractCount);
+        contract = random.Uniform(ContractCount);
     } while (row[contract]);
-    row[contract] = true;
     return contract;
+}
+
+void MavoTable::SetComputerPlayer(int seat, ComputerPlayer* player) {
+    players_[seat] = player != nullptr ? player : &classic_;
+}
+
+int MavoTable::PickComputerContract() {
+    const auto& row = PlayedGames[Chooser];
+    if (std::all_of(row.begin(), row.end(), [](bool chosen) { return chosen; }))
+        return NoContract; // nothing left to choose
+    const SeatView view(*this, Chooser, SeatView::Ask::Contract);
+    const int contract = players_[Chooser]->Contract(view);
+    if (contract < 0 || contract >= ContractCount || PlayedGames[Chooser][contract])
+        throw std::logic_error("seat " + std::to_string(Chooser) + " picked contract " +
+                               std::to_string(contract) + ", which it cannot choose");
+    PlayedGames[Chooser][contract] = true;
+    return contract;
+}
+
+int MavoTable::AskForCard(int seat, SeatView::Ask ask) {
+    const SeatView view(*this, seat, ask);
+    const int slot = ask == SeatView::Ask::TrickCard ? players_[seat]->TrickCard(view)
+                                                     : players_[seat]->LayoutCard(view);
+    const SeatView::Choices legal = view.Legal();
+    if (std::find(legal.values.begin(), legal.values.begin() + legal.count, slot) ==
+        legal.values.begin() + legal.count)
+        throw std::logic_error("seat " + std::to_string(seat) + " picked slot " +
+                               std::to_string(slot) + ", which it may not play");
+    return slot;
+}
+
+void MavoTable::RecordPlayed(int seat, int card) {
+    played_[static_cast<std::size_t>(playedCount_++)] = {seat, card};
 }
 
 void MavoTable::RequestPaint() {

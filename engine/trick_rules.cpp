@@ -46,6 +46,7 @@ void MavoTable::TakeTrickCard(TCards& seat, int slot, int position) {
     const int card = seat.Cards[slot];
     Trick[position] = card;
     seat.Cards[slot] = NoCard;
+    RecordPlayed(SeatOf(seat), card);
     host_.CardPlayed(SeatOf(seat), card);
 }
 
@@ -59,18 +60,10 @@ PlayResult MavoTable::HumanPlay(int slot, int position) {
 PlayResult MavoTable::ComputerPlay(TCards& seat, int position) {
     if (InLayoutContract())
         return ComputerLay(seat);
-    // First fit: the lowest slot holding a card, of the led suit when the seat must follow.
-    const bool mustFollow = position != 0 && HasSuit(seat, SuitOf(Trick[0]));
-    for (int slot = 0; slot < HandSize; ++slot) {
-        const int card = seat.Cards[slot];
-        if (card == NoCard)
-            continue;
-        if (mustFollow && SuitOf(card) != SuitOf(Trick[0]))
-            continue;
-        TakeTrickCard(seat, slot, position);
-        return PlayResult::TrickCard;
-    }
-    return PlayResult::TrickCard; // an empty hand cannot be asked to play in a trick game
+    if (CardCount(seat) == 0)
+        return PlayResult::TrickCard; // an empty hand cannot be asked to play in a trick game
+    TakeTrickCard(seat, AskForCard(SeatOf(seat), SeatView::Ask::TrickCard), position);
+    return PlayResult::TrickCard;
 }
 
 int MavoTable::TrickWinner() const {

@@ -48,6 +48,7 @@ int Run(const SimOptions& options) {
     settings.seed = options.seed;
     settings.playerName = options.name;
     settings.recordsDir = PrepareRecords(options, temporary);
+    settings.seats = options.seats;
 
     std::ofstream traceFile;
     std::ostream* trace = nullptr;
@@ -76,6 +77,7 @@ int Run(const SimOptions& options) {
                                  fault.what());
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    simulation.FinishPlayers();
 
     if (trace != nullptr && !trace->flush())
         throw std::runtime_error("the trace could not be written completely");
@@ -83,7 +85,17 @@ int Run(const SimOptions& options) {
                              simulation.TricksPlayed(), elapsed.count()};
     // The summary keeps out of a trace that goes to standard output.
     std::ostream& report = trace == &std::cout ? std::cerr : std::cout;
-    report << SummaryLine(summary) << std::endl;
+    report << SummaryLine(summary) << '\n';
+    if (options.seatsGiven) {
+        for (int seat = 0; seat < mavo::SeatCount; ++seat) {
+            const std::string name =
+                seat == mavo::HumanSeat ? options.name : mavo::ComputerNames[seat];
+            report << SeatLine(name, options.seats[seat].KindName(), simulation.SeatRecords()[seat],
+                               simulation.MatchesPlayed())
+                   << '\n';
+        }
+    }
+    report.flush();
     return 0;
 }
 

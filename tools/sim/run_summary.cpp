@@ -17,3 +17,16 @@ std::string SummaryLine(const RunSummary& summary) {
 }
 
 } // namespace mavo::sim
+
+namespace mavo::sim {
+
+std::string SeatLine(std::string_view name, std::string_view kind, const SeatRecord& record,
+                     int matches) {
+    const double mean =
+        matches > 0 ? static_cast<double>(record.totalScore) / static_cast<double>(matches) : 0.0;
+    char figures[80];
+    std::snprintf(figures, sizeof figures, ": mean %.1f wins %d", mean, record.wins);
+    return "seat " + std::string(name) + " " + std::string(kind) + figures;
+}
+
+} // namespace mavo::sim

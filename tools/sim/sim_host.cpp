@@ -28,8 +28,8 @@ int SimHost::ChooseContract() {
     MavoTable& table = Table();
     auto& row = table.PlayedGames[table.Chooser];
     // The human ticks one of its open contracts; a computer seat's pick is the table's own.
-    const int contract =
-        table.Chooser == HumanSeat ? human_.PickContract(row) : table.PickUnplayedGame(row);
+    const int contract = table.Chooser == HumanSeat && humanPresses_ ? human_.PickContract(row)
+                                                                     : table.PickComputerContract();
     if (contract == NoContract)
         throw SimFault("seat " + std::to_string(table.Chooser) + " has no contract left to choose");
     return contract;

@@ -21,6 +21,9 @@ public:
     SimHost(HumanPlayer& human, MatchObserver& observer, std::string recordsDir);
 
     void Attach(MavoTable& table) { table_ = &table; }
+    // Whether the human seat's contract is the simulated presser's pick (the default)
+    // rather than its player's.
+    void SetHumanPresses(bool presses) { humanPresses_ = presses; }
 
     void Beep() override;
     void ShowMessage(MessageKind kind, const std::string& text) override;
@@ -45,6 +48,7 @@ private:
     MatchObserver& observer_;
     std::string recordsDir_;
     MavoTable* table_ = nullptr;
+    bool humanPresses_ = true;
     std::int64_t contracts_ = 0;
     std::int64_t tricks_ = 0;
 };

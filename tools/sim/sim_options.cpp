@@ -53,6 +53,13 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
         if (value.empty())
             return "--trace needs a file name or -";
         options.tracePath = value;
+    } else if (option == "--players") {
+        std::string error;
+        const std::optional<SeatChoices> seats = ParseSeats(value, error);
+        if (!seats)
+            return error;
+        options.seats = *seats;
+        options.seatsGiven = true;
     }
     return {};
 }
@@ -60,8 +67,8 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
 } // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
-    static const std::set<std::string_view> valued{"--seed", "--matches", "--name", "--records",
-                                                   "--trace"};
+    static const std::set<std::string_view> valued{"--seed",    "--matches", "--name",
+                                                   "--records", "--trace",   "--players"};
     ParsedOptions parsed;
     std::set<std::string_view> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "tools/sim/seat_kinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,8 @@
 namespace mavo::sim {
 
 inline constexpr std::string_view Usage =
-    "usage: mavo-sim [--seed N] [--matches N] [--name NAME] [--records DIR] [--trace FILE|-]";
+    "usage: mavo-sim [--seed N] [--matches N] [--name NAME] [--records DIR] [--trace FILE|-] "
+    "[--players K,K,K,K]";
 
 struct SimOptions {
     std::uint32_t seed = 1;
@@ -21,6 +23,9 @@ struct SimOptions {
     std::optional<std::string> recordsDir;
     // Where the trace goes; "-" is standard output; none: no trace.
     std::optional<std::string> tracePath;
+    // Who plays each seat; given: the closing summary adds one line per seat.
+    SeatChoices seats = DefaultSeats();
+    bool seatsGiven = false;
     bool showHelp = false;
 };
 

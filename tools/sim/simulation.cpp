@@ -1,7 +1,13 @@
 #include "tools/sim/simulation.h"
 
+#include "engine/players/policy_player.h"
+#include "engine/players/strong_player.h"
+#include "engine/seat_view.h"
+#include "engine/table_layout.h"
+#include "tools/sim/external_player.h"
 #include "tools/sim/sim_fault.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mavo::sim {
@@ -21,6 +27,40 @@ Simulation::Simulation(const SimulationSettings& settings, MatchObserver& observ
       table_(host_, tableRandom_) {
     host_.Attach(table_);
     table_.Seats[HumanSeat].Name = settings.playerName;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const SeatChoice& choice = settings.seats[static_cast<std::size_t>(seat)];
+        // A seat's own generator, apart from the table's and the presser's streams.
+        const std::uint64_t seed = (std::uint64_t{HumanSeed(settings.seed)} << 8) + seat;
+        const std::string name = seat == HumanSeat ? settings.playerName : ComputerNames[seat];
+        std::unique_ptr<ComputerPlayer>& player = players_[static_cast<std::size_t>(seat)];
+        switch (choice.kind) {
+        case SeatKind::Random:
+            if (seat != HumanSeat)
+                player = std::make_unique<players::RandomPlayer>(seed);
+            break;
+        case SeatKind::Classic:
+            break; // the table's own
+        case SeatKind::Strong:
+            player = std::make_unique<players::StrongPlayer>();
+            break;
+        case SeatKind::Policy:
+            player = std::make_unique<players::PolicyPlayer>(seed);
+            break;
+        case SeatKind::External:
+            player = std::make_unique<ExternalPlayer>(choice.command, name);
+            break;
+        }
+        table_.SetComputerPlayer(seat, player.get());
+    }
+    humanPresses_ = settings.seats[HumanSeat].kind == SeatKind::Random;
+    host_.SetHumanPresses(humanPresses_);
+}
+
+void Simulation::FinishPlayers() {
+    for (auto& player : players_) {
+        if (auto* external = dynamic_cast<ExternalPlayer*>(player.get()))
+            external->Finish();
+    }
 }
 
 void Simulation::PlayMatch() {
@@ -32,12 +72,34 @@ void Simulation::PlayMatch() {
         if (++presses > MaxPressesPerMatch)
             throw SimFault("match " + std::to_string(matches_) + " has not ended after " +
                            std::to_string(MaxPressesPerMatch) + " presses");
-        const ClickPoint point = human_.NextClick(table_.Seats[HumanSeat]);
+        const ClickPoint point =
+            humanPresses_ ? human_.NextClick(table_.Seats[HumanSeat]) : PlayerClick();
         observer_.Clicked(point.x, point.y);
         table_.HandleClick(point.x, point.y, false);
         ExpectClicksAccepted("a press");
     }
+    CountResult();
     ++matches_;
+}
+
+ClickPoint Simulation::PlayerClick() {
+    const bool laying = table_.CurrentGame == MavoLayout;
+    const SeatView view(table_, HumanSeat,
+                        laying ? SeatView::Ask::LayoutCard : SeatView::Ask::TrickCard);
+    ComputerPlayer& player = table_.PlayerOf(HumanSeat);
+    const int slot = laying ? player.LayoutCard(view) : player.TrickCard(view);
+    const layout::Point corner = layout::HandSlotPlace(slot);
+    return {corner.x + layout::CardWidth / 2, corner.y + layout::CardHeight / 2};
+}
+
+void Simulation::CountResult() {
+    std::int32_t best = table_.Seats[0].Score;
+    for (const TCards& seat : table_.Seats)
+        best = std::max(best, seat.Score);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        records_[seat].totalScore += table_.Seats[seat].Score;
+        records_[seat].wins += table_.Seats[seat].Score == best ? 1 : 0;
+    }
 }
 
 void Simulation::ExpectClicksAccepted(const char* after) const {

@@ -4,9 +4,12 @@
 #include "engine/random_source.h"
 #include "tools/sim/human_player.h"
 #include "tools/sim/match_observer.h"
+#include "tools/sim/seat_kinds.h"
 #include "tools/sim/sim_host.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mavo::sim {
@@ -16,6 +19,14 @@ struct SimulationSettings {
     std::string playerName = DefaultHumanName;
     // The records file's directory with its trailing '/'; empty: no records.
     std::string recordsDir;
+    // Who plays each seat.
+    SeatChoices seats = DefaultSeats();
+};
+
+// How one seat has done over the finished matches of a run.
+struct SeatRecord {
+    std::int64_t totalScore = 0;
+    int wins = 0; // matches in which its total was highest, ties counting for each
 };
 
 // The seed of the simulated human's own generator, derived from the run's seed so
@@ -36,6 +47,9 @@ public:
     int MatchesPlayed() const { return matches_; }
     std::int64_t ContractsPlayed() const { return host_.ContractsPlayed(); }
     std::int64_t TricksPlayed() const { return host_.TricksPlayed(); }
+    const std::array<SeatRecord, SeatCount>& SeatRecords() const { return records_; }
+    // Closes every outside player's input and waits for it.
+    void FinishPlayers();
 
     // More presses than any match can need: a match has at most 256 turns of the
     // human, and a press plays with a chance of at least one in ten.
@@ -43,6 +57,9 @@ public:
 
 private:
     void ExpectClicksAccepted(const char* after) const;
+    // The press of a human seat that a player decides for: the centre of its card.
+    ClickPoint PlayerClick();
+    void CountResult();
 
     MatchObserver& observer_;
     SeededRandom tableRandom_;
@@ -50,6 +67,9 @@ private:
     HumanPlayer human_;
     SimHost host_;
     MavoTable table_;
+    std::array<std::unique_ptr<ComputerPlayer>, SeatCount> players_;
+    bool humanPresses_ = true;
+    std::array<SeatRecord, SeatCount> records_{};
     int matches_ = 0;
 };
 

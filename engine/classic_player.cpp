@@ -1,0 +1,23 @@
+#include "engine/classic_player.h"
+
+#include "engine/mavo_table.h"
+#include "engine/seat_view.h"
+
+namespace mavo {
+
+int ClassicPlayer::TrickCard(const SeatView& view) {
+    return view.Legal().values[0];
+}
+
+int ClassicPlayer::LayoutCard(const SeatView& view) {
+    return view.Legal().values[0];
+}
+
+int ClassicPlayer::Contract(const SeatView& view) {
+    std::array<bool, ContractCount> row{};
+    for (int contract = 0; contract < ContractCount; ++contract)
+        row[contract] = view.Chosen(view.Seat(), contract);
+    return MavoTable::DrawUnplayedGame(random_, row);
+}
+
+} // namespace mavo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/cards.h"
+#include "engine/players/card_set.h"
+
+#include <array>
+
+namespace mavo::players {
+
+// What a trick contract scores, card by card, in the form a rollout reads fastest.
+struct ContractScoring {
+    int perTrick = 0;
+    std::array<int, DeckSize> cardPoints{};
+    // The cards the contract scores; a contract that ends early ends once they are gone.
+    CardSet scoringCards = 0;
+    bool endsEarly = false;
+};
+
+const ContractScoring& ScoringOf(int contract);
+
+// The points a whole contract hands out (the layout contract: its three bonuses), so
+// that a seat's share of an average deal is a quarter of it.
+int ContractTotal(int contract);
+
+// One trick contract from some point on, with every hand known: the model a rollout
+// plays. Follows the table's rules (follow suit, highest card of the led suit wins, the
+// winner leads, early end once the scoring cards are gone).
+struct TrickGame {
+    const ContractScoring* scoring = nullptr;
+    std::array<CardSet, SeatCount> hands{};
+    std::array<int, SeatCount> trick{NoCard, NoCard, NoCard, NoCard}; // by play position
+    int leader = 0;
+    int played = 0; // cards in the current trick
+    std::array<int, SeatCount> points{};
+    bool over = false;
+
+    int ToPlay() const { return (leader + played) & 3; }
+    int LedSuit() const { return SuitOf(trick[0]); }
+    // The cards the seat to play may play now.
+    CardSet Legal() const;
+    // The seat to play plays the card; a full trick is settled at once.
+    void Play(int card);
+    // The seat that the cards played so far in the trick would make its winner.
+    int CurrentWinnerPosition() const;
+
+private:
+    void SettleTrick();
+};
+
+// The layout contract from some point on, with every hand known, turn by turn as the
+// turn driver runs it: circuits from the chooser, passes, the seven's skip, the ace's
+// extra turn (for the human seat a fresh circuit from seat 0, as the driver does it),
+// bonuses of 400, 200 and 100 for the first three seats to empty their hands.
+struct LayoutGame {
+    std::array<CardSet, SeatCount> hands{};
+    CardSet laid = 0;
+    int chooser = 0;
+    int circuitStart = 0;
+    int step = 0; // the turn within the circuit: seat (circuitStart + step) mod 4
+    bool skipNext = false;
+    int finished = 0;
+    std::array<int, SeatCount> points{};
+
+    int ToMove() const { return (circuitStart + step) & 3; }
+    bool Over() const { return (hands[0] | hands[1] | hands[2] | hands[3]) == 0; }
+    CardSet Layable(int seat) const { return LayableCards(hands[seat], laid); }
+    // Lays the card for the seat; true when an ace earned it another turn.
+    bool Lay(int seat, int card);
+    // On to the next turn; a finished circuit is followed by one from the chooser.
+    void Advance();
+    // The human seat's extra turn: it plays again at once, at the head of a new circuit.
+    void HumanPlaysAgain() {
+        circuitStart = HumanSeat;
+        step = 0;
+    }
+};
+
+} // namespace mavo::players

@@ -1,0 +1,245 @@
+#include "engine/players/strong_search.h"
+
+#include "engine/players/card_set.h"
+#include "engine/players/contract_model.h"
+#include "engine/players/hidden_deal_sampler.h"
+#include "engine/players/rollout_policy.h"
+#include "engine/random_source.h"
+
+#include <cstdint>
+
+namespace mavo::players {
+
+namespace {
+
+// The longest a layout contract can run in turns; a guard against a model gone wrong.
+constexpr int MaxLayoutTurns = 2000;
+
+// A 64-bit FNV-1a hash of everything the seat sees: the seed of its sampler.
+class VisibleHash {
+public:
+    void Add(std::int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash_ ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xFFu;
+            hash_ *= 0x100000001B3ULL;
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+std::uint64_t SeedOf(const SeatKnowledge& knowledge) {
+    VisibleHash hash;
+    for (int value : {knowledge.seat, knowledge.contract, knowledge.chooser, knowledge.leader,
+                      knowledge.gamesPlayed})
+        hash.Add(value);
+    for (int card : knowledge.hand)
+        hash.Add(card);
+    for (int card : knowledge.trick)
+        hash.Add(card);
+    for (const PlayedCard& played : knowledge.played) {
+        hash.Add(played.seat);
+        hash.Add(played.card);
+    }
+    for (bool laid : knowledge.laid)
+        hash.Add(laid);
+    for (std::int32_t score : knowledge.scores)
+        hash.Add(score);
+    for (const auto& row : knowledge.chosen) {
+        for (bool chosen : row)
+            hash.Add(chosen);
+    }
+    return hash.Value();
+}
+
+CardSet HandSet(const SeatKnowledge& knowledge) {
+    CardSet hand = 0;
+    for (int card : knowledge.hand)
+        hand |= card >= 0 ? Bit(card) : 0;
+    return hand;
+}
+
+// Where the unseen cards can be, from the cards played so far: each seat holds eight
+// less what it has played, and a seat that did not follow a led suit holds none of it.
+HiddenCards HiddenCardsOf(const SeatKnowledge& knowledge, bool tricks) {
+    HiddenCards hidden;
+    hidden.seat = knowledge.seat;
+    hidden.counts = {HandSize, HandSize, HandSize, HandSize};
+    CardSet seen = HandSet(knowledge);
+    for (std::size_t i = 0; i < knowledge.played.size(); ++i) {
+        const PlayedCard& played = knowledge.played[i];
+        seen |= Bit(played.card);
+        --hidden.counts[played.seat];
+        if (!tricks || i % SeatCount == 0)
+            continue;
+        const int led = knowledge.played[i - i % SeatCount].card;
+        if (SuitOf(played.card) != SuitOf(led))
+            hidden.possible[played.seat] &= ~SuitCards(SuitOf(led));
+    }
+    hidden.unseen = AllCards & ~seen;
+    return hidden;
+}
+
+void PlayOut(TrickGame& game) {
+    while (!game.over)
+        game.Play(TrickPolicyCard(game));
+}
+
+// The rest of a turn after a lay that earned another: a computer seat lays on at once,
+// the human seat plays again at the head of a new circuit.
+void FinishTurn(LayoutGame& game, int seat, bool again) {
+    while (again) {
+        const CardSet layable = game.Layable(seat);
+        if (layable == 0)
+            break;
+        if (seat == HumanSeat) {
+            game.HumanPlaysAgain();
+            return;
+        }
+        again = game.Lay(seat, LayoutPolicyCard(game, seat, layable));
+    }
+    game.Advance();
+}
+
+void PlayOut(LayoutGame& game) {
+    for (int turn = 0; turn < MaxLayoutTurns && !game.Over(); ++turn) {
+        const int seat = game.ToMove();
+        if (game.hands[seat] == 0) {
+            game.Advance(); // an empty hand neither plays nor uses up a skip
+            continue;
+        }
+        if (game.skipNext) {
+            game.skipNext = false;
+            game.Advance();
+            continue;
+        }
+        const CardSet layable = game.Layable(seat);
+        if (layable == 0) {
+            game.Advance(); // a pass
+            continue;
+        }
+        FinishTurn(game, seat, game.Lay(seat, LayoutPolicyCard(game, seat, layable)));
+    }
+}
+
+// The candidate with the best total; the first in slot order on a tie.
+int BestSlot(const std::vector<int>& slots, const std::vector<std::int64_t>& totals) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+        if (totals[i] > totals[best])
+            best = i;
+    }
+    return slots[best];
+}
+
+} // namespace
+
+int StrongSearch::TrickSlot(const SeatKnowledge& knowledge) const {
+    const std::vector<int> slots = LegalTrickSlots(knowledge);
+    if (slots.size() == 1)
+        return slots.front();
+
+    TrickGame start;
+    start.scoring = &ScoringOf(knowledge.contract);
+    start.leader = knowledge.leader;
+    start.trick = knowledge.trick;
+    while (start.played < SeatCount && start.trick[start.played] != NoCard)
+        ++start.played;
+    const HiddenCards hidden = HiddenCardsOf(knowledge, true);
+
+    Pcg32 random(SeedOf(knowledge));
+    std::vector<std::int64_t> totals(slots.size(), 0);
+    for (int sample = 0; sample < budget_.trickSamples; ++sample) {
+        start.hands = SampleHiddenHands(hidden, random);
+        start.hands[knowledge.seat] = HandSet(knowledge);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            TrickGame game = start;
+            game.Play(knowledge.hand[slots[i]]);
+            PlayOut(game);
+            totals[i] += game.points[knowledge.seat];
+        }
+    }
+    return BestSlot(slots, totals);
+}
+
+int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
+    const std::vector<int> slots = LegalLaySlots(knowledge);
+    if (slots.size() == 1)
+        return slots.front();
+
+    LayoutGame start;
+    start.chooser = knowledge.chooser;
+    start.circuitStart = knowledge.leader;
+    start.step = (knowledge.seat - knowledge.leader) & 3;
+    for (int card = 0; card < DeckSize; ++card)
+        start.laid |= knowledge.laid[card] ? Bit(card) : 0;
+    const HiddenCards hidden = HiddenCardsOf(knowledge, false);
+    for (int count : hidden.counts)
+        start.finished += count == 0 ? 1 : 0;
+
+    Pcg32 random(SeedOf(knowledge));
+    std::vector<std::int64_t> totals(slots.size(), 0);
+    for (int sample = 0; sample < budget_.laySamples; ++sample) {
+        start.hands = SampleHiddenHands(hidden, random);
+        start.hands[knowledge.seat] = HandSet(knowledge);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            LayoutGame game = start;
+            const int seat = knowledge.seat;
+            FinishTurn(game, seat, game.Lay(seat, knowledge.hand[slots[i]]));
+            PlayOut(game);
+            totals[i] += game.points[seat];
+        }
+    }
+    return BestSlot(slots, totals);
+}
+
+int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
+    const std::vector<int> open = OpenContracts(knowledge);
+    if (open.size() == 1)
+        return open.front();
+
+    HiddenCards hidden;
+    hidden.seat = knowledge.seat;
+    hidden.counts = {HandSize, HandSize, HandSize, HandSize};
+    hidden.unseen = AllCards & ~HandSet(knowledge);
+    const int seat = knowledge.seat;
+
+    Pcg32 random(SeedOf(knowledge));
+    std::vector<std::int64_t> totals(open.size(), 0);
+    for (int sample = 0; sample < budget_.contractSamples; ++sample) {
+        std::array<CardSet, SeatCount> hands = SampleHiddenHands(hidden, random);
+        hands[seat] = HandSet(knowledge);
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (open[i] == MavoLayout) {
+                LayoutGame game;
+                game.hands = hands;
+                game.chooser = seat;
+                game.circuitStart = seat;
+                PlayOut(game);
+                totals[i] += game.points[seat];
+            } else {
+                TrickGame game;
+                game.scoring = &ScoringOf(open[i]);
+                game.hands = hands;
+                game.leader = seat;
+                PlayOut(game);
+                totals[i] += game.points[seat];
+            }
+        }
+    }
+    // Every contract is played once by each chooser anyway: what counts is how much
+    // better than an average hand this one does in it.
+    for (std::size_t i = 0; i < open.size(); ++i)
+        totals[i] -=
+            static_cast<std::int64_t>(budget_.contractSamples) * ContractTotal(open[i]) / SeatCount;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < open.size(); ++i) {
+        if (totals[i] > totals[best])
+            best = i;
+    }
+    return open[best];
+}
+
+} // namespace mavo::players
