@@ -6,11 +6,11 @@
 namespace mavo {
 
 int ClassicPlayer::TrickCard(const SeatView& view) {
-    return view.Legal().values[0];
+    return view.FirstLegal();
 }
 
 int ClassicPlayer::LayoutCard(const SeatView& view) {
-    return view.Legal().values[0];
+    return view.FirstLegal();
 }
 
 int ClassicPlayer::Contract(const SeatView& view) {

@@ -42,8 +42,15 @@ public:
         int count = 0;
     };
     Choices Legal() const;
+    // The first of them, and whether a slot or contract is one of them: the cheap
+    // questions of the Classic player and of the table's check of every answer.
+    int FirstLegal() const;
+    bool IsLegal(int choice) const;
 
 private:
+    // The legal slots or contracts as bits, bit i for slot or contract i.
+    unsigned LegalBits() const;
+
     const MavoTable& table_;
     int seat_;
     Ask ask_;

@@ -175,9 +175,7 @@ int MavoTable::AskForCard(int seat, SeatView::Ask ask) {
     const SeatView view(*this, seat, ask);
     const int slot = ask == SeatView::Ask::TrickCard ? players_[seat]->TrickCard(view)
                                                      : players_[seat]->LayoutCard(view);
-    const SeatView::Choices legal = view.Legal();
-    if (std::find(legal.values.begin(), legal.values.begin() + legal.count, slot) ==
-        legal.values.begin() + legal.count)
+    if (!view.IsLegal(slot))
         throw std::logic_error("seat " + std::to_string(seat) + " picked slot " +
                                std::to_string(slot) + ", which it may not play");
     return slot;

@@ -75,4 +75,52 @@ struct LayoutGame {
     }
 };
 
+// Plays the trick contract to its end, every card the choice of choose(game).
+template <typename Choose> void PlayTricksToEnd(TrickGame& game, Choose choose) {
+    while (!game.over)
+        game.Play(choose(game));
+}
+
+// The rest of a layout turn after a lay that earned another: a computer seat lays on at
+// once, the human seat plays again at the head of a new circuit. Each card is the choice
+// of choose(game, seat, layable).
+template <typename Choose>
+void FinishLayoutTurn(LayoutGame& game, int seat, bool again, Choose choose) {
+    while (again) {
+        const CardSet layable = game.Layable(seat);
+        if (layable == 0)
+            break;
+        if (seat == HumanSeat) {
+            game.HumanPlaysAgain();
+            return;
+        }
+        again = game.Lay(seat, choose(game, seat, layable));
+    }
+    game.Advance();
+}
+
+// Plays the layout contract to its end, turn by turn from the seat to move.
+template <typename Choose> void PlayLayoutToEnd(LayoutGame& game, Choose choose) {
+    // Far more turns than any layout contract takes: a guard against a broken position.
+    constexpr int MaxTurns = 2000;
+    for (int turn = 0; turn < MaxTurns && !game.Over(); ++turn) {
+        const int seat = game.ToMove();
+        if (game.hands[seat] == 0) {
+            game.Advance(); // an empty hand neither plays nor uses up a skip
+            continue;
+        }
+        if (game.skipNext) {
+            game.skipNext = false;
+            game.Advance();
+            continue;
+        }
+        const CardSet layable = game.Layable(seat);
+        if (layable == 0) {
+            game.Advance(); // a pass
+            continue;
+        }
+        FinishLayoutTurn(game, seat, game.Lay(seat, choose(game, seat, layable)), choose);
+    }
+}
+
 } // namespace mavo::players

@@ -12,9 +12,6 @@ namespace mavo::players {
 
 namespace {
 
-// The longest a layout contract can run in turns; a guard against a model gone wrong.
-constexpr int MaxLayoutTurns = 2000;
-
 // A 64-bit FNV-1a hash of everything the seat sees: the seed of its sampler.
 class VisibleHash {
 public:
@@ -83,45 +80,15 @@ HiddenCards HiddenCardsOf(const SeatKnowledge& knowledge, bool tricks) {
 }
 
 void PlayOut(TrickGame& game) {
-    while (!game.over)
-        game.Play(TrickPolicyCard(game));
+    PlayTricksToEnd(game, TrickPolicyCard);
 }
 
-// The rest of a turn after a lay that earned another: a computer seat lays on at once,
-// the human seat plays again at the head of a new circuit.
 void FinishTurn(LayoutGame& game, int seat, bool again) {
-    while (again) {
-        const CardSet layable = game.Layable(seat);
-        if (layable == 0)
-            break;
-        if (seat == HumanSeat) {
-            game.HumanPlaysAgain();
-            return;
-        }
-        again = game.Lay(seat, LayoutPolicyCard(game, seat, layable));
-    }
-    game.Advance();
+    FinishLayoutTurn(game, seat, again, LayoutPolicyCard);
 }
 
 void PlayOut(LayoutGame& game) {
-    for (int turn = 0; turn < MaxLayoutTurns && !game.Over(); ++turn) {
-        const int seat = game.ToMove();
-        if (game.hands[seat] == 0) {
-            game.Advance(); // an empty hand neither plays nor uses up a skip
-            continue;
-        }
-        if (game.skipNext) {
-            game.skipNext = false;
-            game.Advance();
-            continue;
-        }
-        const CardSet layable = game.Layable(seat);
-        if (layable == 0) {
-            game.Advance(); // a pass
-            continue;
-        }
-        FinishTurn(game, seat, game.Lay(seat, LayoutPolicyCard(game, seat, layable)));
-    }
+    PlayLayoutToEnd(game, LayoutPolicyCard);
 }
 
 // The candidate with the best total; the first in slot order on a tie.

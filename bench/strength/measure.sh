@@ -1,0 +1,29 @@
+#!/bin/sh
+# The Strong level's figures: whole matches through mavo-sim, one seat of one kind among
+# three of another, that seat taking each of the four positions in turn. Prints, for
+# each pairing, the lone seat's win rate and its mean total against the others' mean.
+#
+#   bench/strength/measure.sh MAVO_SIM LONE OTHERS MATCHES_PER_POSITION [SEED]
+#   e.g. bench/strength/measure.sh build/bin/mavo-sim strong classic 2500
+set -eu
+sim=$1 lone=$2 others=$3 per=$4 seed=${5:-1}
+records=$(mktemp -d)
+trap 'rm -rf "$records"' EXIT
+for position in 0 1 2 3; do
+    seats=""
+    for seat in 0 1 2 3; do
+        kind=$others
+        [ "$seat" = "$position" ] && kind=$lone
+        seats="$seats${seats:+,}$kind"
+    done
+    "$sim" --seed "$((seed + position))" --matches "$per" --records "$records" --players "$seats" |
+        sed -n 's/^seat [^ ]* \([a-z]*\): mean \([-0-9.]*\) wins \([0-9]*\)$/\1 \2 \3/p' |
+        awk -v position="$position" '{ print position, NR - 1, $1, $2, $3 }'
+done | awk -v lone="$lone" -v per="$per" '
+    $1 == $2 { wins += $5; loneMean += $4 / 4 }
+    $1 != $2 { otherMean += $4 / 12 }
+    END {
+        printf "%s among %s: %d of %d matches won (%.1f %%), mean %.1f against %.1f (%+.1f)\n",
+               lone, "'"$others"'", wins, 4 * per, 100 * wins / (4 * per), loneMean, otherMean,
+               loneMean - otherMean
+    }'
