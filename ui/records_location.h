@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Where the records file lives, chosen once at start-up: beside the executable when it is
+// already there or can be made there, otherwise in the player's data directory
+// ($XDG_DATA_HOME/Mavo, normally ~/.local/share/Mavo), directories made as needed. Either
+// way the file exists afterwards, holding the default record when it was just made.
+struct RecordsLocation {
+    // The directory, with its trailing '/'. When neither place works it is the
+    // executable's directory, as for a program that keeps its records beside itself.
+    std::string Dir;
+    // Empty when the file is in place; otherwise why neither place works, for the
+    // error box at start-up.
+    std::string Failure;
+};
+
+// exeDir is the executable's directory, with its trailing '/'.
+RecordsLocation ChooseRecordsLocation(const std::string& exeDir);
+
+// The fallback directory, with its trailing '/', as the environment names it now; empty
+// when there is no home to put it in.
+std::string DataDirForRecords();
