@@ -86,6 +86,10 @@ std::optional<QFont> AppSettings::tableFont() const {
     QFont font;
     if (!font.fromString(description) || font.family().isEmpty())
         return std::nullopt;
+    // fromString() sets the style name without marking it as set, and a widget given the
+    // font would then take its own parent's style name instead.
+    if (!font.styleName().isEmpty())
+        font.setStyleName(font.styleName());
     return font;
 }
 

@@ -91,8 +91,10 @@ void TfrmMavo::miPlayerNameClick() {
         edit->setMaxLength(MaxNameLength);
     std::string& name = Seats[mavo::HumanSeat].Name;
     input.setTextValue(QString::fromStdString(name));
-    if (input.exec() == QDialog::Accepted)
+    if (input.exec() == QDialog::Accepted && input.textValue().toStdString() != name) {
         name = input.textValue().toStdString();
+        settings_.setPlayerName(input.textValue());
+    }
     RequestPaint();
 }
 
@@ -103,6 +105,7 @@ void TfrmMavo::miFontClick() {
         return;
     fontDialogFont_ = font;
     SetWindowFont(font);
+    settings_.setTableFont(font);
 }
 
 void TfrmMavo::SetWindowFont(const QFont& font) {
@@ -118,7 +121,10 @@ void TfrmMavo::miBackgroundClick() {
     if (!color.isValid())
         return;
     colorDialogColor_ = color;
+    if (color == TableColor())
+        return;
     SetTableColor(color);
+    settings_.setTableColour(color);
 }
 
 void TfrmMavo::SetTableColor(const QColor& color) {
@@ -135,7 +141,7 @@ void TfrmMavo::miScoreClick() {
 }
 
 void TfrmMavo::miTopClick() {
-    mavo::ShowTopListDialog(ExeDir, this);
+    mavo::ShowTopListDialog(RecordsDir, this);
 }
 
 void TfrmMavo::miMavoHelpClick() {

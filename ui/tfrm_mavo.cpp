@@ -4,6 +4,7 @@
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
 #include "records/records_file.h"
+#include "ui/records_location.h"
 #include "ui/table_view.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QSessionManager>
 
-#include <exception>
 #include <thread>
 
 namespace {
@@ -85,17 +85,35 @@ void TfrmMavo::FormCreate(const std::string& executablePath) {
     canvas_.FontColor = TableTextAqua;
     canvas_.Font.setBold(true);
     canvas_.Font.setPointSize(TableTextPointSize);
+    // Before the first paint, so that the window opens as the player left it.
+    ApplySettings();
     // Building the window's widgets raised repaint requests; nothing is drawn before the
     // window is shown, which asks for its own repaint.
     Painting = false;
     NeedsPaint = false;
     // Last, so that a records file that cannot be made leaves a complete window behind.
-    try {
-        mavo::EnsureRecordsFile(ExeDir);
-    } catch (const std::exception& failure) {
+    const RecordsLocation records = ChooseRecordsLocation(ExeDir);
+    RecordsDir = records.Dir;
+    if (!records.Failure.empty()) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QString::fromStdString(failure.what()), QMessageBox::Ok, this);
+                        QString::fromStdString(records.Failure), QMessageBox::Ok, this);
         box.exec();
+    }
+}
+
+void TfrmMavo::ApplySettings() {
+    // Each setting on its own: one that is missing or unreadable leaves its part of the
+    // described start. The dialogs open on the remembered font and colour, as on the last
+    // ones chosen in them.
+    if (const std::optional<QString> name = settings_.playerName())
+        Seats[mavo::HumanSeat].Name = name->toStdString();
+    if (const std::optional<QFont> font = settings_.tableFont()) {
+        fontDialogFont_ = *font;
+        SetWindowFont(*font);
+    }
+    if (const std::optional<QColor> colour = settings_.tableColour()) {
+        colorDialogColor_ = *colour;
+        SetTableColor(*colour);
     }
 }
 
@@ -190,7 +208,7 @@ void TfrmMavo::ShowScores() {
 }
 
 void TfrmMavo::RecordMatchResult() {
-    mavo::RecordMatchResultWithTopList(*this, ExeDir, this);
+    mavo::RecordMatchResultWithTopList(*this, RecordsDir, this);
 }
 
 void TfrmMavo::RepaintNow() {

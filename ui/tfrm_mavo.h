@@ -4,6 +4,7 @@
 #include "engine/random_source.h"
 #include "engine/table_host.h"
 #include "engine/table_layout.h"
+#include "ui/app_settings.h"
 #include "ui/card_images.h"
 #include "ui/table_canvas.h"
 
@@ -37,8 +38,11 @@ public:
              QWidget* parent = nullptr);
     ~TfrmMavo() override;
 
-    // The executable's directory with its trailing '/', the home of the records file.
+    // The executable's directory with its trailing '/'.
     std::string ExeDir;
+    // The records file's directory with its trailing '/', chosen at start-up: ExeDir when
+    // the file is there or can be made there, else the player's data directory.
+    std::string RecordsDir;
 
     CardImages ImageList;
     QTimer PaintTimer;
@@ -105,8 +109,11 @@ private:
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)());
     void SetTableColor(const QColor& color);
     void SetWindowFont(const QFont& font);
+    // The player's remembered name, font and colour in place of the described start.
+    void ApplySettings();
     void FitOuterSize();
 
+    AppSettings settings_;
     TableCanvas canvas_;
     TableView* table_ = nullptr;
     // The font and colour dialogs open on their own last choice, not on the table's.

@@ -1,15 +1,13 @@
 // The remembered settings in a configuration directory of their own: defaults, the round
 // trip through the file, and files that are broken, unreadable or cannot be written.
+#include "settings_file.h"
 #include "ui/app_settings.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdlib>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -32,18 +30,8 @@ QByteArray FileBytes() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes the settings file by hand. Each file gets a modification time of its own, older
-// than any the program writes, so QSettings reads it afresh rather than reusing what it
-// parsed from the previous file of the same name and size.
 void WriteSettingsFile(const QByteArray& content) {
-    static int filesWritten = 0;
-    QVERIFY(QDir().mkpath(MavoDir()));
-    QFile file(SettingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-    ++filesWritten;
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * filesWritten),
-                             QFileDevice::FileModificationTime));
+    ::WriteSettingsFile(SettingsFile(), content);
 }
 
 void RemoveMavoDir() {

@@ -89,18 +89,6 @@ private slots:
         QVERIFY(table.window.AcceptClicks);
     }
 
-    void aRecordsFileThatCannotBeMadeIsReportedAndTheWindowOpens() {
-        QTemporaryDir directory;
-        ModalAnswerer answerer(AcceptModal);
-        mavo::SeededRandom random(1);
-        TfrmMavo window(random, (directory.path() + "/missing/mavo").toStdString());
-        QCOMPARE(answerer.Titles, QStringList{"Error"});
-        QVERIFY(!answerer.Texts.value(0).isEmpty());
-        QVERIFY(ShowAndSettle(window));
-        QCOMPARE(window.Seats[0].Name, std::string("You"));
-        QVERIFY(window.AcceptClicks);
-    }
-
     void exitAnsweredNoKeepsTheMatchAndYesCloses() {
         WindowUnderTest table;
         TfrmMavo& window = table.window;

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(answerer.Titles.last(), QStringLiteral("Top"));
 
         std::vector<std::pair<std::string, std::int32_t>> records;
-        mavo::LoadTopList(window.ExeDir, [&](const mavo::TScoreEntry& entry) {
+        mavo::LoadTopList(window.RecordsDir, [&](const mavo::TScoreEntry& entry) {
             records.emplace_back(entry.Name(), entry.Score);
         });
         QCOMPARE(records.size(), std::size_t(2));

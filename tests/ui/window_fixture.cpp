@@ -1,11 +1,42 @@
 #include "window_fixture.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <cstdlib>
+
+namespace {
+
+// Set before main() runs, ahead of the first QSettings, which fixes its configuration
+// directory for the rest of the process.
+struct ScratchHomes {
+    ScratchHomes() {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    }
+    QTemporaryDir config{QDir::tempPath() + QStringLiteral("/mavo-config-XXXXXX")};
+    QTemporaryDir data{QDir::tempPath() + QStringLiteral("/mavo-data-XXXXXX")};
+};
+const ScratchHomes scratchHomes;
+
+} // namespace
+
+FreshSettings::FreshSettings() {
+    // A value that could not be written earlier in the process (the file was unwritable)
+    // is still pending in QSettings; it is written out first, so that it goes with the file.
+    QString file;
+    {
+        QSettings settings(QStringLiteral("Mavo"), QStringLiteral("Mavo"));
+        settings.sync();
+        file = settings.fileName();
+    }
+    QFile::remove(file);
+}
 
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();

@@ -16,14 +16,24 @@
 
 #include <functional>
 
-// A main window as the program makes it, with its records file in a fresh directory of
-// its own and a fixed random stream, so that every run deals the same cards.
+// The windows of a test program keep their settings, and a records file that falls back
+// to the data directory, in scratch directories of that process, never in the home of
+// whoever runs the tests. Making one of these removes the settings file, so that the next
+// window starts as the program does without one.
+struct FreshSettings {
+    FreshSettings();
+};
+
+// A main window as the program makes it, without a settings file, with its records file
+// in a fresh directory of its own and a fixed random stream, so that every run deals the
+// same cards.
 struct WindowUnderTest {
     explicit WindowUnderTest(std::uint32_t seed = 7)
         : random(seed), window(random, (directory.path() + QStringLiteral("/mavo")).toStdString()) {
         window.ShortenPauseForTests(std::chrono::milliseconds(0));
     }
 
+    FreshSettings settings;
     QTemporaryDir directory;
     mavo::SeededRandom random;
     TfrmMavo window;
