@@ -1,9 +1,9 @@
-#include "suit_shapes.h"
+#include "cardart/suit_shapes.h"
 
 #include <QPainter>
 #include <QTransform>
 
-namespace artgen {
+namespace cardart {
 namespace {
 
 // Scales a rough outline so that it is exactly one unit high and centred on the origin.
@@ -105,4 +105,4 @@ void DrawPip(QPainter& painter, int suit, QPointF centre, qreal height, bool ups
     painter.restore();
 }
 
-} // namespace artgen
+} // namespace cardart

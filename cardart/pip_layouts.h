@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace artgen {
+namespace cardart {
 
 struct PipPlace {
     QPointF centre;
@@ -24,4 +24,4 @@ void DrawPips(QPainter& painter, int suit, int rank);
 // Draws the ace's one large pip in the middle of the card.
 void DrawAcePip(QPainter& painter, int suit);
 
-} // namespace artgen
+} // namespace cardart

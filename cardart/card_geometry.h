@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
-namespace artgen {
+namespace cardart {
 
 // The size of one card image: the size the table draws its cards at.
 inline constexpr int kCardWidth = mavo::layout::CardWidth;
@@ -20,4 +20,4 @@ inline QPainterPath CardOutline() {
 
 inline constexpr QPointF kCardCentre(kCardWidth / 2.0, kCardHeight / 2.0);
 
-} // namespace artgen
+} // namespace cardart

@@ -1,13 +1,15 @@
-#include "card_back.h"
+#include "cardart/card_back.h"
 
-#include "card_face.h"
-#include "card_geometry.h"
-#include "suit_shapes.h"
+#include "cardart/card_face.h"
+#include "cardart/card_geometry.h"
+#include "cardart/suit_shapes.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace artgen {
+#include <cmath>
+
+namespace cardart {
 namespace {
 
 const QColor kField(30, 58, 148);
@@ -18,24 +20,31 @@ constexpr qreal kMargin = 4.0;
 constexpr int kLatticeStep = 6;
 
 void DrawLattice(QPainter& painter, const QRectF& field) {
-    // Crisp one-pixel lines at 45 degrees both ways, drawn without smoothing so that
-    // they cross on whole pixels; started far enough out to cover the whole field.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(kLattice, 0));
     const int left = static_cast<int>(field.left());
     const int top = static_cast<int>(field.top());
     const int span = static_cast<int>(field.width() + field.height());
+    painter.save();
+    // At the design size: crisp one-pixel lines at 45 degrees both ways, drawn without
+    // smoothing so that they cross on whole pixels. At other sizes the same lines through
+    // the same pixel centres, smoothed, and as thick as a one-pixel staircase is across
+    // (a diagonal's width is 1 / sqrt 2). Started far enough out to cover the whole field.
+    const bool designSize = painter.worldTransform().isIdentity();
+    const qreal centre = designSize ? 0.0 : 0.5;
+    painter.setRenderHint(QPainter::Antialiasing, !designSize);
+    painter.setPen(QPen(kLattice, designSize ? 0.0 : M_SQRT1_2));
     for (int offset = -span; offset <= span; offset += kLatticeStep) {
-        painter.drawLine(left + offset, top, left + offset + span, top + span);
-        painter.drawLine(left + offset, top + span, left + offset + span, top);
+        painter.drawLine(QPointF(left + offset, top) + QPointF(centre, centre),
+                         QPointF(left + offset + span, top + span) + QPointF(centre, centre));
+        painter.drawLine(QPointF(left + offset, top + span) + QPointF(centre, centre),
+                         QPointF(left + offset + span, top) + QPointF(centre, centre));
     }
     // A light dot in the middle of every lattice cell.
-    painter.setPen(QPen(kCellDot, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kCellDot);
     for (int y = top; y <= top + span; y += kLatticeStep / 2) {
         const int shift = (y - top) % kLatticeStep == 0 ? kLatticeStep / 2 : 0;
         for (int x = left + shift; x <= left + span; x += kLatticeStep) {
-            painter.drawPoint(x, y + kLatticeStep / 2);
+            painter.drawRect(QRectF(x, y + kLatticeStep / 2, 1.0, 1.0));
         }
     }
     painter.restore();
@@ -75,4 +84,4 @@ void DrawCardBack(QPainter& painter) {
     painter.restore();
 }
 
-} // namespace artgen
+} // namespace cardart

@@ -1,10 +1,10 @@
-#include "window_icon.h"
+#include "cardart/window_icon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace artgen {
+namespace cardart {
 
 QImage WindowIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -45,4 +45,4 @@ QImage WindowIcon(int size) {
     return image;
 }
 
-} // namespace artgen
+} // namespace cardart

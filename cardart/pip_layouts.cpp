@@ -1,11 +1,11 @@
-#include "pip_layouts.h"
+#include "cardart/pip_layouts.h"
 
-#include "card_geometry.h"
-#include "suit_shapes.h"
+#include "cardart/card_geometry.h"
+#include "cardart/suit_shapes.h"
 
 #include <QPainter>
 
-namespace artgen {
+namespace cardart {
 namespace {
 
 // Pip columns and the top and bottom pip rows, clear of the corner indices.
@@ -86,4 +86,4 @@ void DrawAcePip(QPainter& painter, int suit) {
     DrawPip(painter, suit, kCardCentre, 30.0);
 }
 
-} // namespace artgen
+} // namespace cardart

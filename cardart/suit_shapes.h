@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace artgen {
+namespace cardart {
 
 // The outline of a suit symbol, one unit high and centred on the origin, point or stem
 // downward as it stands on an upright card. Suits are numbered as in the game:
@@ -20,4 +20,4 @@ QColor SuitColour(int suit);
 // half round, as the pips in the lower half of a card stand.
 void DrawPip(QPainter& painter, int suit, QPointF centre, qreal height, bool upsideDown = false);
 
-} // namespace artgen
+} // namespace cardart

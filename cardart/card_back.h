@@ -2,10 +2,10 @@
 
 class QPainter;
 
-namespace artgen {
+namespace cardart {
 
 // Draws the one card back: a blue lattice in a white margin, with a framed medallion
 // bearing the program's red diamond in the middle.
 void DrawCardBack(QPainter& painter);
 
-} // namespace artgen
+} // namespace cardart

@@ -1,9 +1,9 @@
-#include "card_face.h"
+#include "cardart/card_face.h"
 
-#include "card_geometry.h"
-#include "court_figures.h"
-#include "pip_layouts.h"
-#include "suit_shapes.h"
+#include "cardart/card_geometry.h"
+#include "cardart/court_figures.h"
+#include "cardart/pip_layouts.h"
+#include "cardart/suit_shapes.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-namespace artgen {
+namespace cardart {
 namespace {
 
 const std::array<QString, 8> kRankLabels{
@@ -91,4 +91,4 @@ void DrawCardFace(QPainter& painter, int card) {
     }
 }
 
-} // namespace artgen
+} // namespace cardart

@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-namespace artgen {
+namespace cardart {
 
 // The program's icon: a red diamond on a transparent square of the given side.
 QImage WindowIcon(int size);
 
-} // namespace artgen
+} // namespace cardart

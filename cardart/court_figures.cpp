@@ -1,13 +1,13 @@
-#include "court_figures.h"
+#include "cardart/court_figures.h"
 
-#include "card_geometry.h"
-#include "suit_shapes.h"
+#include "cardart/card_geometry.h"
+#include "cardart/suit_shapes.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace artgen {
+namespace cardart {
 namespace {
 
 // Panel size around the card centre; all figure coordinates are relative to that centre,
@@ -335,4 +335,4 @@ void DrawCourtPanel(QPainter& painter, int suit, int rank) {
     painter.restore();
 }
 
-} // namespace artgen
+} // namespace cardart

@@ -2,7 +2,7 @@
 
 class QPainter;
 
-namespace artgen {
+namespace cardart {
 
 // Draws the face of card number 0..31 (suit = number / 8, rank = number % 8 from seven
 // to ace) onto a transparent 74 x 100 image: the white card with its border, the rank
@@ -12,4 +12,4 @@ void DrawCardFace(QPainter& painter, int card);
 // The white card with its thin rounded border; outside the border stays transparent.
 void DrawBlankCard(QPainter& painter);
 
-} // namespace artgen
+} // namespace cardart
