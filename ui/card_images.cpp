@@ -1,8 +1,22 @@
 #include "ui/card_images.h"
 
+#include "cardart/card_strip.h"
+
 #include <QPainter>
 
 #include <stdexcept>
+
+namespace {
+
+QImage OverWhite(const QImage& picture, const QRect& part) {
+    QImage card(part.size(), QImage::Format_RGB32);
+    card.fill(Qt::white);
+    QPainter painter(&card);
+    painter.drawImage(QPoint(0, 0), picture, part);
+    return card;
+}
+
+} // namespace
 
 CardImages::CardImages() {
     const QImage strip(QStringLiteral(":/cards.png"));
@@ -12,11 +26,21 @@ CardImages::CardImages() {
 
     for (int index = 0; index < Count; ++index) {
         const mavo::layout::Point corner = mavo::layout::StripCell(index);
-        const QRect cell(corner.x, corner.y, Width, Height);
-        QImage card(Width, Height, QImage::Format_RGB32);
-        card.fill(Qt::white);
-        QPainter painter(&card);
-        painter.drawImage(QPoint(0, 0), strip, cell);
-        images_[index] = card;
+        images_[index] = OverWhite(strip, QRect(corner.x, corner.y, Width, Height));
     }
+}
+
+const QImage& CardImages::Picture(int index, QSize deviceSize) {
+    if (deviceSize == QSize(Width, Height))
+        return Image(index);
+    if (deviceSize != renderedSize_) {
+        rendered_.fill(QImage());
+        renderedSize_ = deviceSize;
+    }
+    QImage& picture = rendered_.at(index);
+    if (picture.isNull()) {
+        const QImage drawn = cardart::CardImage(index, deviceSize);
+        picture = OverWhite(drawn, drawn.rect());
+    }
+    return picture;
 }

@@ -3,12 +3,15 @@
 #include "engine/table_layout.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <array>
 
-// The 33 card pictures, cut from the strip in the resources: image 0 is the back and
-// image n + 1 the face of card n. Each is composed over white once, at load, so that a
-// transparent pixel never lets the table colour through.
+// The 33 card pictures: image 0 is the back and image n + 1 the face of card n. At the
+// table's own size they are cut from the strip in the resources; at any other device size
+// they are drawn afresh by the card art library, so that a card on a high-density or
+// enlarged table is as sharp as the screen allows. Every picture is composed over white,
+// so that a transparent pixel never lets the table colour through.
 class CardImages {
 public:
     static constexpr int Count = mavo::layout::CardImageCount;
@@ -27,11 +30,18 @@ public:
     // 296 x 900 pixels, since the table cannot be drawn without it.
     CardImages();
 
-    // The picture at an image index 0..32.
+    // The picture at an image index 0..32, at the table's own size.
     const QImage& Image(int index) const { return images_.at(index); }
     // The picture of a card number, -1 giving the back.
     const QImage& OfCard(int card) const { return Image(card + 1); }
 
+    // The picture at an image index as it is shown at a device size: the strip's own at
+    // the table's size, otherwise drawn at that size when first asked for and kept until
+    // pictures of another size are asked for.
+    const QImage& Picture(int index, QSize deviceSize);
+
 private:
     std::array<QImage, Count> images_;
+    QSize renderedSize_;
+    std::array<QImage, Count> rendered_;
 };

@@ -1,6 +1,7 @@
 // The menu bar and the commands behind it.
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
+#include "ui/app_settings.h"
 #include "ui/help_window.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
@@ -55,6 +56,12 @@ void TfrmMavo::BuildMenu() {
     AddItem(options, QStringLiteral("Font"), &TfrmMavo::miFontClick)->setObjectName("miFont");
     AddItem(options, QStringLiteral("Background"), &TfrmMavo::miBackgroundClick)
         ->setObjectName("miBackground");
+    options->addSeparator();
+    QAction* scale = options->addAction(QStringLiteral("Scale Table to Window"));
+    scale->setObjectName("miScaleToWindow");
+    scale->setCheckable(true);
+    scale->setChecked(table_->ScaleToWindow());
+    connect(scale, &QAction::toggled, this, &TfrmMavo::miScaleToWindowClick);
 
     QMenu* info = AddMenu(bar, "miInfo", QStringLiteral("Info"));
     QAction* score = AddItem(info, QStringLiteral("Score"), &TfrmMavo::miScoreClick);
@@ -146,6 +153,11 @@ void TfrmMavo::miTopClick() {
 
 void TfrmMavo::miMavoHelpClick() {
     ShowHelpContents(this);
+}
+
+void TfrmMavo::miScaleToWindowClick(bool checked) {
+    settings_.setScaleToWindow(checked);
+    table_->SetScaleToWindow(checked);
 }
 
 void TfrmMavo::About1Click() {

@@ -2,30 +2,59 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 TableCanvas::TableCanvas(QSize size, QColor brushColor)
     : BrushColor(brushColor), image_(size, QImage::Format_RGB32) {
     image_.fill(BrushColor);
 }
 
+QSize TableCanvas::DeviceArea(QSize size) const {
+    const qreal ratio = viewport_.DevicePixelRatio();
+    return QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                 static_cast<int>(std::ceil(size.height() * ratio)));
+}
+
 void TableCanvas::EnsureSize(QSize size) {
-    const QSize grown = image_.size().expandedTo(size);
+    const QSize grown = image_.size().expandedTo(DeviceArea(size));
     if (grown == image_.size())
         return;
     QImage larger(grown, QImage::Format_RGB32);
     larger.fill(BrushColor);
+    image_.setDevicePixelRatio(1.0);
     QPainter painter(&larger);
     painter.drawImage(QPoint(0, 0), image_);
     painter.end();
+    larger.setDevicePixelRatio(viewport_.DevicePixelRatio());
     image_ = std::move(larger);
 }
 
+void TableCanvas::SetViewport(const TableViewport& viewport, QSize size) {
+    if (viewport == viewport_) {
+        EnsureSize(size);
+        return;
+    }
+    locked_.reset();
+    viewport_ = viewport;
+    image_ = QImage(DeviceArea(size), QImage::Format_RGB32);
+    image_.fill(BrushColor);
+    image_.setDevicePixelRatio(viewport_.DevicePixelRatio());
+}
+
+// While a painter is on the surface it counts device pixels: the viewport alone maps the
+// table onto them.
 void TableCanvas::Lock() {
-    if (!locked_)
-        locked_.emplace(&image_);
+    if (locked_)
+        return;
+    image_.setDevicePixelRatio(1.0);
+    locked_.emplace(&image_);
 }
 
 void TableCanvas::Unlock() {
+    if (!locked_)
+        return;
     locked_.reset();
+    image_.setDevicePixelRatio(viewport_.DevicePixelRatio());
 }
 
 template <typename Paint> void TableCanvas::WithPainter(Paint paint) {
@@ -33,13 +62,14 @@ template <typename Paint> void TableCanvas::WithPainter(Paint paint) {
         paint(*locked_);
         return;
     }
-    QPainter painter(&image_);
-    paint(painter);
+    Lock();
+    paint(*locked_);
+    Unlock();
 }
 
 void TableCanvas::FillRect(int left, int top, int right, int bottom) {
     WithPainter([&](QPainter& painter) {
-        painter.fillRect(QRect(left, top, right - left, bottom - top), BrushColor);
+        painter.fillRect(viewport_.ToDevice(left, top, right, bottom), BrushColor);
     });
 }
 
@@ -51,13 +81,30 @@ void TableCanvas::TextOut(int x, int y, const QString& text) {
     WithPainter([&](QPainter& painter) {
         painter.setFont(Font);
         const QFontMetrics metrics = painter.fontMetrics();
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                         BrushColor);
+        painter.fillRect(
+            viewport_.ToDevice(x, y, x + metrics.horizontalAdvance(text), y + metrics.height()),
+            BrushColor);
         painter.setPen(FontColor);
+        // The glyphs are drawn at the device size, as sharp as the screen allows.
+        painter.setTransform(viewport_.DeviceTransform());
         painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        painter.resetTransform();
     });
 }
 
 void TableCanvas::Draw(int x, int y, const QImage& picture) {
-    WithPainter([&](QPainter& painter) { painter.drawImage(QPoint(x, y), picture); });
+    const QSize size = DeviceSize(picture.size());
+    if (size == picture.size()) {
+        DrawDevicePicture(x, y, picture);
+        return;
+    }
+    WithPainter([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(viewport_.ToDevice(x, y), size), picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    });
+}
+
+void TableCanvas::DrawDevicePicture(int x, int y, const QImage& picture) {
+    WithPainter([&](QPainter& painter) { painter.drawImage(viewport_.ToDevice(x, y), picture); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table_layout.h"
+#include "ui/table_viewport.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,10 +11,12 @@
 #include <optional>
 
 // The retained drawing surface of the table and the state of its pen: all table drawing
-// goes here, and the window only copies it to the screen. Coordinates are those of the
-// table's client area; rectangles exclude their right and bottom edges.
+// goes here, and the window only copies it to the screen. The surface is kept in device
+// pixels; the drawing speaks the table's own coordinates (rectangles exclude their right
+// and bottom edges), and the viewport places them on the surface.
 class TableCanvas {
 public:
+    // A surface of this size, the table one to one at its top-left corner.
     TableCanvas(QSize size, QColor brushColor);
 
     // The table colour: fills and the background of every text use it.
@@ -22,12 +25,17 @@ public:
     QFont Font;
     QColor FontColor;
 
+    // The surface, its device pixel ratio set, ready to be copied onto the widget.
     const QImage& Image() const { return image_; }
+    const TableViewport& Viewport() const { return viewport_; }
 
-    // Makes the surface at least this large. What is drawn stays where it is, and new
-    // area takes the brush colour; the surface never shrinks, so a window made smaller and
-    // larger again loses nothing.
+    // Makes the surface cover at least this area (in logical pixels). What is drawn stays
+    // where it is, and new area takes the brush colour; the surface never shrinks, so a
+    // window made smaller and larger again loses nothing.
     void EnsureSize(QSize size);
+    // Places the table anew on a surface covering this area. A change of place or scale
+    // starts a fresh surface in the brush colour; otherwise the surface only grows.
+    void SetViewport(const TableViewport& viewport, QSize size);
 
     // Holds one painter on the surface from Lock to Unlock, for a whole repaint.
     void Lock();
@@ -37,7 +45,7 @@ public:
     void FillRect(const mavo::layout::Rect& rect) {
         FillRect(rect.left, rect.top, rect.right, rect.bottom);
     }
-    // Fills the whole surface.
+    // Fills the whole surface, margins included.
     void FillAll();
     // Writes a text with the top-left corner of its cell at (x, y), the cell first filled
     // with the brush colour.
@@ -45,13 +53,21 @@ public:
     void TextOut(mavo::layout::Point place, const QString& text) {
         TextOut(place.x, place.y, text);
     }
-    // Draws a picture with its top-left corner at (x, y).
+    // Draws a picture made at table size with its top-left corner at (x, y), scaled to
+    // the device size it covers there.
     void Draw(int x, int y, const QImage& picture);
+    // Draws a picture already made at its device size (DeviceSize) with its top-left
+    // corner at (x, y), pixel for pixel.
+    void DrawDevicePicture(int x, int y, const QImage& picture);
+    // The device size a picture of this table size is shown at.
+    QSize DeviceSize(QSize tableSize) const { return viewport_.DeviceSize(tableSize); }
     void Draw(mavo::layout::Point place, const QImage& picture) { Draw(place.x, place.y, picture); }
 
 private:
     template <typename Paint> void WithPainter(Paint paint);
+    QSize DeviceArea(QSize size) const;
 
+    TableViewport viewport_;
     QImage image_;
     std::optional<QPainter> locked_;
 };

@@ -31,7 +31,7 @@ void TfrmMavo::RepaintTable() {
 void TfrmMavo::DrawTable() {
     if (CurrentGame > mavo::MavoLayout) {
         for (int position = 0; position < mavo::SeatCount; ++position)
-            canvas_.Draw(layout::TrickPlace(position), ImageList.OfCard(Trick[position]));
+            DrawCard(layout::TrickPlace(position), Trick[position] + 1);
         canvas_.FillRect(layout::CaptionFill);
         canvas_.TextOut(layout::HandCaptionPlace, Text(HandCaption));
         canvas_.TextOut(layout::GameCaptionPlace, Text(GameCaption));
@@ -39,7 +39,7 @@ void TfrmMavo::DrawTable() {
         // Suit by suit, so that each row covers the lower half of the row above it.
         for (int card = 0; card < mavo::DeckSize; ++card) {
             if (Laid[card])
-                canvas_.Draw(layout::LaidCardPlace(card), ImageList.OfCard(card));
+                DrawCard(layout::LaidCardPlace(card), card + 1);
         }
         canvas_.TextOut(layout::GameCaptionPlace, Text(GameCaption));
     }
@@ -50,7 +50,7 @@ void TfrmMavo::DrawHand() {
         return;
     const mavo::TCards& human = Seats[mavo::HumanSeat];
     for (int slot = 0; slot < mavo::HandSize; ++slot)
-        canvas_.Draw(layout::HandSlotPlace(slot), ImageList.OfCard(human.Cards[slot]));
+        DrawCard(layout::HandSlotPlace(slot), human.Cards[slot] + 1);
     canvas_.FillRect(layout::HumanNameFill);
     canvas_.TextOut(layout::HumanNamePlace, Text(human.Name));
 }
@@ -59,9 +59,15 @@ void TfrmMavo::DrawOpponents() {
     if (CurrentGame <= mavo::MavoLayout)
         return;
     for (const layout::OpponentPlace& place : layout::OpponentPlaces) {
-        canvas_.Draw(place.back, ImageList.Image(0));
+        DrawCard(place.back, 0);
         canvas_.TextOut(place.name, Text(mavo::ComputerNames[place.seat]));
     }
+}
+
+void TfrmMavo::DrawCard(mavo::layout::Point place, int image) {
+    // The picture at the size the card takes on the screen, made once for that size.
+    const QSize size = canvas_.DeviceSize(QSize(layout::CardWidth, layout::CardHeight));
+    canvas_.DrawDevicePicture(place.x, place.y, ImageList.Picture(image, size));
 }
 
 void TfrmMavo::EraseInvalidatedTable() {

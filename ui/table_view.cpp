@@ -5,30 +5,57 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 TableView::TableView(TableCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     // The surface covers every pixel, so Qt need not erase anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TableView::paintEvent(QPaintEvent* event) {
+void TableView::SetScaleToWindow(bool scale) {
+    if (scale == scaleToWindow_)
+        return;
+    scaleToWindow_ = scale;
+    UpdateViewport();
+    emit Invalidated();
+}
+
+void TableView::UpdateViewport() {
+    const qreal ratio = devicePixelRatio();
+    canvas_.SetViewport(scaleToWindow_ ? TableViewport::Fitted(size(), ratio)
+                                       : TableViewport::Fixed(ratio),
+                        size());
+}
+
+void TableView::paintEvent(QPaintEvent*) {
+    // The paint event's region clips the copy to what must be shown.
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+    painter.drawImage(QPoint(0, 0), canvas_.Image());
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = canvas_.Viewport().ToTable(event->position());
     emit Pressed(at.x(), at.y());
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    canvas_.EnsureSize(size());
+    UpdateViewport();
     emit Invalidated();
 }
 
 void TableView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Moved to a screen of another density, the table is drawn anew at its ratio.
+    if (QWindow* window = this->window()->windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TableView::ScreenChanged,
+                Qt::UniqueConnection);
+    UpdateViewport();
+    emit Invalidated();
+}
+
+void TableView::ScreenChanged() {
+    UpdateViewport();
     emit Invalidated();
 }
 

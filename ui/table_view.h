@@ -5,13 +5,19 @@
 class TableCanvas;
 
 // The table: the client area under the menu bar. It shows the retained surface and
-// reports what the window has to act on: mouse presses, and the platform's invalidations
-// (shown, resized, font or colour changed), after which the table must be drawn anew.
-// Its own updates, asked for after a repaint, only copy the surface to the screen.
+// reports what the window has to act on: mouse presses, in the table's own coordinates,
+// and the platform's invalidations (shown, resized, font or colour or screen changed),
+// after which the table must be drawn anew. Its own updates, asked for after a repaint,
+// only copy the surface to the screen.
 class TableView : public QWidget {
     Q_OBJECT
 public:
     TableView(TableCanvas& canvas, QWidget* parent);
+
+    // Off, the table keeps its place at the top-left corner; on, it is scaled uniformly
+    // to fill the widget and centred.
+    bool ScaleToWindow() const { return scaleToWindow_; }
+    void SetScaleToWindow(bool scale);
 
 signals:
     void Pressed(int x, int y);
@@ -27,5 +33,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Places the table on the surface for the widget's size, scale and screen.
+    void UpdateViewport();
+    void ScreenChanged();
+
     TableCanvas& canvas_;
+    bool scaleToWindow_ = false;
 };

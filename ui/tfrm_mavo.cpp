@@ -4,6 +4,7 @@
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
 #include "records/records_file.h"
+#include "ui/app_settings.h"
 #include "ui/records_location.h"
 #include "ui/table_view.h"
 
@@ -51,6 +52,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     setCentralWidget(table_);
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
     connect(table_, &TableView::Invalidated, this, &TfrmMavo::EraseInvalidatedTable);
+    table_->SetScaleToWindow(settings_.scaleToWindow());
 
     BuildMenu();
 

@@ -73,6 +73,8 @@ public:
     void miTopClick();
     void miMavoHelpClick();
     void About1Click();
+    // Scale Table to Window: the table grows with the window, or keeps its place.
+    void miScaleToWindowClick(bool checked);
 
     // The table colour, and the font the table's texts take after the Font command.
     QColor TableColor() const;
@@ -80,6 +82,8 @@ public:
 
     // The retained surface the table is drawn on, and the widget that shows it.
     const QImage& Surface() const { return canvas_.Image(); }
+    // Where the table lies on the surface, and how large.
+    const TableViewport& Viewport() const { return canvas_.Viewport(); }
     TableView* Table() const { return table_; }
 
     // Tests play whole matches without the trick pause's three seconds.
@@ -105,6 +109,8 @@ private:
     // The platform has invalidated the table: it is erased in the table colour and drawn
     // anew at the next tick.
     void EraseInvalidatedTable();
+    // Draws image 0..32 with its top-left corner at a table point.
+    void DrawCard(mavo::layout::Point place, int image);
     void BuildMenu();
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)());
     void SetTableColor(const QColor& color);

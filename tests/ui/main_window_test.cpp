@@ -63,7 +63,9 @@ private slots:
             QStringList items;
             for (QAction* item : menu->menu()->actions()) {
                 QVERIFY(item->shortcut().isEmpty());
-                QVERIFY(!item->isCheckable());
+                // Only the added options carry a check mark.
+                if (item->objectName() != QStringLiteral("miScaleToWindow"))
+                    QVERIFY(!item->isCheckable());
                 // Qt disables the hidden items; every visible one is enabled.
                 if (item->isVisible()) {
                     QVERIFY(item->isEnabled());
@@ -72,8 +74,10 @@ private slots:
             }
             seen << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(seen, (QStringList{"Game: New, -, Exit", "Options: Player Name, Font, Background",
-                                    "Info: Score, Top", "Help: Contents, About.."}));
+        QCOMPARE(seen,
+                 (QStringList{"Game: New, -, Exit",
+                              "Options: Player Name, Font, Background, -, Scale Table to Window",
+                              "Info: Score, Top", "Help: Contents, About.."}));
         QVERIFY(!Item(table.window, "miOpen")->isVisible());
         QVERIFY(!Item(table.window, "miSave")->isVisible());
     }

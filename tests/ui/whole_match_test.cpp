@@ -3,7 +3,6 @@
 #include "records/records_file.h"
 #include "window_fixture.h"
 
-#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 
@@ -25,21 +24,6 @@ public:
     QImage SurfaceAtPause;
     std::array<int, 4> TrickAtPause{};
 };
-
-// The human's chooser: the first contract still open is ticked, then OK.
-void AnswerAsThePlayer(QWidget* modal) {
-    if (auto* games = modal->findChild<QListWidget*>(); games && games->isEnabled()) {
-        for (int row = 0; row < games->count(); ++row) {
-            QListWidgetItem* item = games->item(row);
-            if ((item->flags() & Qt::ItemIsEnabled) && item->checkState() == Qt::Unchecked) {
-                games->setCurrentRow(row);
-                item->setCheckState(Qt::Checked);
-                break;
-            }
-        }
-    }
-    AcceptModal(modal);
-}
 
 // The first slot of the hand that may be played now, as a press position; none when the
 // human has no legal card.

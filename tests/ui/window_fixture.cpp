@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -110,4 +111,48 @@ bool ShowAndSettle(TfrmMavo& window) {
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
     return QTest::qWaitFor([&] { return !window.NeedsPaint && !window.PaintTimer.isActive(); });
+}
+
+// The human's chooser: the first contract still open is ticked, then OK.
+void AnswerAsThePlayer(QWidget* modal) {
+    if (auto* games = modal->findChild<QListWidget*>(); games && games->isEnabled()) {
+        for (int row = 0; row < games->count(); ++row) {
+            QListWidgetItem* item = games->item(row);
+            if ((item->flags() & Qt::ItemIsEnabled) && item->checkState() == Qt::Unchecked) {
+                games->setCurrentRow(row);
+                item->setCheckState(Qt::Checked);
+                break;
+            }
+        }
+    }
+    AcceptModal(modal);
+}
+
+QPoint WidgetPointOf(const TfrmMavo& window, QPointF tablePoint) {
+    const TableViewport& viewport = window.Viewport();
+    const QPointF device = QPointF(viewport.Origin()) + tablePoint * viewport.Scale();
+    return (device / viewport.DevicePixelRatio()).toPoint();
+}
+
+int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer) {
+    window.findChild<QAction*>("miNew")->trigger();
+    int presses = 0;
+    while (answerer.Titles.count(QStringLiteral("Score")) == 0) {
+        if (++presses > 40)
+            return -1;
+        const mavo::TCards& hand = window.Seats[mavo::HumanSeat];
+        int slot = 0;
+        while (slot < mavo::HandSize && !window.IsLegalClick(mavo::layout::HandSlotPlace(slot).x,
+                                                             mavo::layout::HandOrigin.y))
+            ++slot;
+        if (slot == mavo::HandSize)
+            return -1;
+        const mavo::layout::Point corner = mavo::layout::HandSlotPlace(slot);
+        const QPointF centre(corner.x + mavo::layout::CardWidth / 2.0,
+                             corner.y + mavo::layout::CardHeight / 2.0);
+        QTest::mouseClick(window.Table(), Qt::LeftButton, {}, WidgetPointOf(window, centre));
+        if (hand.Cards[slot] != mavo::NoCard && answerer.Titles.count(QStringLiteral("Score")) == 0)
+            return -1;
+    }
+    return presses;
 }

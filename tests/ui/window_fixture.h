@@ -68,6 +68,19 @@ private:
 // The default answer: message boxes get OK (or their default button), dialogs are accepted.
 void AcceptModal(QWidget* modal);
 
+// The human's chooser: the first contract still open is ticked, then OK; every other box
+// and dialog as AcceptModal answers it.
+void AnswerAsThePlayer(QWidget* modal);
+
+// The point of the table widget (logical pixels) that shows a table point, as the window
+// places the table now.
+QPoint WidgetPointOf(const TfrmMavo& window, QPointF tablePoint);
+
+// Starts a match and plays its first contract to its end (the standings shown) by presses
+// at the centres of the hand's legal cards, as the window places them on the screen. Each
+// press must take the card pressed. Returns the number of presses, -1 on a failure.
+int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer);
+
 // Pixel checks on the retained surface.
 bool ShowsPicture(const QImage& surface, QPoint topLeft, const QImage& picture);
 bool IsAllColor(const QImage& surface, const QRect& area, const QColor& color);
