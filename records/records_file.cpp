@@ -64,14 +64,28 @@ void SyncDirectoryOf(const std::string& path) {
         ::fsync(handle.Descriptor());
 }
 
+// Rewrites the file itself, for a directory that takes no new files: the records go
+// over the old ones from the start and the file is cut to their length, so it is never
+// empty in between. A failure part way leaves what was written so far.
+bool RewriteInPlace(const std::string& path, const std::vector<TScoreEntry>& records) {
+    PosixFile file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return false;
+    const auto length = static_cast<off_t>(records.size() * ScoreEntrySize);
+    return WriteRecords(file.Descriptor(), records) &&
+           ::ftruncate(file.Descriptor(), length) == 0 && ::fsync(file.Descriptor()) == 0 &&
+           file.Close();
+}
+
 // Writes the records to a new file beside path and renames it over path once it is
 // complete on disk. On any failure the new file is removed and path stays untouched.
+// Where the directory takes no new file, the file is rewritten in place instead.
 bool ReplaceWithRecords(const std::string& path, mode_t mode,
                         const std::vector<TScoreEntry>& records) {
     std::string tempPath = path + ".XXXXXX";
     PosixFile temp(::mkostemp(tempPath.data(), O_CLOEXEC));
     if (!temp.IsOpen())
-        return false;
+        return RewriteInPlace(path, records);
     // mkostemp makes the file private to its owner; keep the permissions the list had.
     ::fchmod(temp.Descriptor(), mode & 07777);
     const bool written = WriteRecords(temp.Descriptor(), records) &&
@@ -128,7 +142,13 @@ void EnsureRecordsFile(const std::string& exeDir) {
 bool RecordMatchResult(const std::string& exeDir, std::string_view name, std::int32_t score,
                        const std::function<void()>& showTopList) {
     try {
-        const std::string path = RecordsPath(exeDir);
+        // A link named Mavo.ini keeps pointing at the records: its target is rewritten,
+        // with the new file made beside the target.
+        std::string path = RecordsPath(exeDir);
+        std::error_code unresolved;
+        const fs::path target = fs::canonical(path, unresolved);
+        if (!unresolved)
+            path = target.string();
         std::vector<TScoreEntry> list;
         list.reserve(MaxRecords + 1);
         mode_t mode = 0;

@@ -27,7 +27,9 @@ void EnsureRecordsFile(const std::string& exeDir);
 // and, with the new file in place, calls showTopList(). The new list goes to a temporary
 // file that replaces the old one only once it is complete on disk, so any failure leaves
 // the old file as it was. A missing file, or one that cannot be opened for both reading
-// and writing, changes nothing. Never throws; returns whether the top list was shown.
+// and writing, changes nothing. Where no new file can be made beside a writable file,
+// the file is rewritten in place. When Mavo.ini is a symbolic link, its target is
+// rewritten and the link stays. Never throws; returns whether the top list was shown.
 bool RecordMatchResult(const std::string& exeDir, std::string_view name, std::int32_t score,
                        const std::function<void()>& showTopList);
 

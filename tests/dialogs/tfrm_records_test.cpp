@@ -1,7 +1,8 @@
 #include "dialog_test_support.h"
 #include "dialogs/tfrm_records.h"
 #include "records/records_file.h"
-#include "records/temp_dir.h"
+#include "records/file_bytes.h"
+#include "records/temporary_directory.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -39,7 +40,7 @@ class TfrmRecordsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<TemporaryDirectory> dir;
     QPointer<TfrmRecords> dialog;
 
     std::filesystem::path File() const { return dir->Path() / "Mavo.ini"; }
@@ -53,7 +54,7 @@ private:
     static QTreeWidget& List(const TfrmRecords& form) { return *Child<QTreeWidget>(form, "lvTop"); }
 
 private slots:
-    void init() { dir = std::make_unique<TempDir>(); }
+    void init() { dir = std::make_unique<TemporaryDirectory>("mavo-test-"); }
 
     void cleanup() {
         delete dialog;

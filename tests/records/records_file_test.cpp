@@ -1,12 +1,15 @@
 #include "records/records_file.h"
 #include "records/utf8.h"
-#include "temp_dir.h"
+#include "records/temporary_directory.h"
+#include "file_bytes.h"
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,6 +47,27 @@ bool RunningAsRoot() {
     return ::geteuid() == 0;
 }
 
+// Runs the action as a user whom permissions bind: the test's own user, or for root a
+// child process that has become "nobody". Returns the action's result.
+bool AsUnprivileged(const std::function<bool()>& action) {
+    if (!RunningAsRoot())
+        return action();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+        ::_exit(dropped && action() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+ino_t InodeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 class RecordsFile : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return dir.Path() / "Mavo.ini"; }
@@ -69,7 +93,7 @@ protected:
         return entries;
     }
 
-    TempDir dir;
+    TemporaryDirectory dir{"mavo-test-"};
     std::optional<Records> shownList;
 };
 
@@ -261,17 +285,65 @@ TEST_F(RecordsFile, ReadOnlyFileChangesNothingAndListsNothing) {
     EXPECT_TRUE(Load().empty());
 }
 
-TEST_F(RecordsFile, UnwritableDirectoryKeepsTheOldFile) {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "permissions do not bind root";
-    const Bytes before = FileOf({{"Jack", 0}});
-    WriteBytes(File(), before);
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(Finish("You", 10));
-    EXPECT_FALSE(shownList.has_value());
-    EXPECT_EQ(ReadBytes(File()), before);
+// Where the records lie and who may make files there: the list is rewritten through a
+// new file and a rename wherever its directory allows it (the file's inode changes), in
+// place otherwise, and a link named Mavo.ini keeps pointing at the rewritten target.
+struct PlaceCase {
+    const char* title;
+    bool throughLink;       // Mavo.ini links to kept/records.bin
+    bool writableDirectory; // the directory holding the records themselves
+    bool renamed;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.title;
 }
+
+class RecordsPlace : public RecordsFile, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(RecordsPlace, RewritesTheRecordsWhereTheyLie) {
+    namespace fs = std::filesystem;
+    const PlaceCase& c = GetParam();
+    const fs::path records = c.throughLink ? dir.Path() / "kept" / "records.bin" : File();
+    if (c.throughLink) {
+        fs::create_directory(records.parent_path());
+        fs::create_symlink("kept/records.bin", File());
+    }
+    // Eleven records and a torn one: the rewrite is shorter than the old file.
+    WriteBytes(records, WithTrailingJunk(FileOf(Ranked(100, 11))));
+    fs::permissions(records, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                 ~fs::perms::others_exec);
+    const fs::perms readOnlyDirectory = fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms writableDirectory = readOnlyDirectory | fs::perms::owner_write |
+                                        fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(dir.Path(), readOnlyDirectory);
+    fs::permissions(records.parent_path(),
+                    c.writableDirectory ? writableDirectory : readOnlyDirectory);
+    const ino_t inodeBefore = InodeOf(records);
+
+    EXPECT_TRUE(AsUnprivileged([this] { return Finish("You", 55); }));
+
+    Records expected = Ranked(100, 10);
+    expected.insert(expected.begin() + 5, {"You", 55});
+    expected.pop_back();
+    EXPECT_EQ(ReadBytes(records), FileOf(expected));
+    EXPECT_EQ(InodeOf(records) != inodeBefore, c.renamed);
+    EXPECT_EQ(fs::is_symlink(File()), c.throughLink);
+    fs::permissions(records.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(records.parent_path()))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{records.filename()}) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, RecordsPlace,
+    ::testing::Values(PlaceCase{"ReadOnlyDirectoryInPlace", false, false, false},
+                      PlaceCase{"LinkToWritableDirectoryRenamesTheTarget", true, true, true},
+                      PlaceCase{"LinkToReadOnlyDirectoryInPlace", true, false, false}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.title; });
 
 // A write that fails half way (here: the file size limit) must leave the old list whole.
 TEST_F(RecordsFile, FailedWriteLeavesTheOldFileIntact) {

@@ -3,7 +3,7 @@
 #include "invariant_checker.h"
 #include "records/records_file.h"
 #include "tools/sim/simulation.h"
-#include "tools/sim/temp_directory.h"
+#include "records/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -30,7 +30,7 @@ TEST_P(SimSoak, EveryEventKeepsTheTableSound) {
     const SoakCase& soak = GetParam();
     for (int i = 0; i < soak.seeds; ++i) {
         const std::uint32_t seed = soak.firstSeed + static_cast<std::uint32_t>(i);
-        sim::TemporaryDirectory records("mavo-soak-");
+        TemporaryDirectory records("mavo-soak-");
         sim::SimulationSettings settings;
         settings.seed = seed;
         settings.playerName = soak.name;

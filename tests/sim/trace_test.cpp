@@ -2,7 +2,7 @@
 // the same bytes, the records file is the one of --records, and bad arguments stop it
 // with a one-line usage error.
 #include "sim_process.h"
-#include "tools/sim/temp_directory.h"
+#include "records/temporary_directory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -251,7 +251,7 @@ void CheckTraceRules(const std::vector<TraceLine>& lines, int matches) {
 
 class SimProgram : public ::testing::Test {
 protected:
-    sim::TemporaryDirectory scratch{"mavo-sim-test-"};
+    TemporaryDirectory scratch{"mavo-sim-test-"};
 
     fs::path Scratch(const char* name) const { return scratch.Path() / name; }
 };

@@ -5,7 +5,7 @@
 #include "tools/sim/sim_fault.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/simulation.h"
-#include "tools/sim/temp_directory.h"
+#include "records/temporary_directory.h"
 #include "tools/sim/trace_writer.h"
 
 #include <chrono>
@@ -29,7 +29,7 @@ constexpr int ExitUsage = 2;
 // The records file lives in the given directory, or in a fresh temporary one that goes
 // away with the run; it is made with its default record first, as the game does.
 std::string PrepareRecords(const SimOptions& options,
-                           std::optional<TemporaryDirectory>& temporary) {
+                           std::optional<mavo::TemporaryDirectory>& temporary) {
     std::string dir =
         options.recordsDir ? *options.recordsDir : temporary.emplace("mavo-sim-").Path().string();
     if (dir.back() != '/')
@@ -43,7 +43,7 @@ std::string PrepareRecords(const SimOptions& options,
 }
 
 int Run(const SimOptions& options) {
-    std::optional<TemporaryDirectory> temporary;
+    std::optional<mavo::TemporaryDirectory> temporary;
     SimulationSettings settings;
     settings.seed = options.seed;
     settings.playerName = options.name;

@@ -1,11 +1,11 @@
-#include "tools/sim/temp_directory.h"
+#include "records/temporary_directory.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-namespace mavo::sim {
+namespace mavo {
 
 TemporaryDirectory::TemporaryDirectory(std::string_view prefix) {
     std::string pattern =
@@ -20,7 +20,10 @@ TemporaryDirectory::TemporaryDirectory(std::string_view prefix) {
 
 TemporaryDirectory::~TemporaryDirectory() {
     std::error_code ignored;
+    // A directory made read-only meanwhile must still lose its contents.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
-} // namespace mavo::sim
+} // namespace mavo
