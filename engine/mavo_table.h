@@ -28,7 +28,7 @@ public:
     MavoTable& operator=(const MavoTable&) = delete;
 
     // --- Table state (read by the drawing and the dialogs, written by the rules) ---
-    bool Painting = false;
+    // Set whenever what the table shows has changed; whoever draws the table clears it.
     bool NeedsPaint = false;
     std::array<TCards, SeatCount> Seats;
     std::array<std::array<bool, ContractCount>, SeatCount> PlayedGames{}; // [chooser][contract]

@@ -4,6 +4,14 @@
 
 namespace mavo {
 
+// One splitmix64 step: nearby inputs (clock ticks, small seeds) give unrelated outputs.
+constexpr std::uint64_t SplitMix64(std::uint64_t z) {
+    z += 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31u);
+}
+
 // A small, fast generator of 32-bit values with good statistical quality (the PCG
 // family's XSH-RR output on a 64-bit linear congruential state). A match makes several
 // thousand draws, most of them while dealing, so the generator's cost shows.
@@ -14,7 +22,7 @@ public:
     void Seed(std::uint64_t seed) {
         state_ = 0;
         Next();
-        state_ += Mix(seed);
+        state_ += SplitMix64(seed);
         Next();
     }
 
@@ -27,14 +35,6 @@ public:
     }
 
 private:
-    // One splitmix64 step: nearby seeds (clock ticks, small numbers) start far apart.
-    static std::uint64_t Mix(std::uint64_t z) {
-        z += 0x9e3779b97f4a7c15ULL;
-        z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31u);
-    }
-
     static constexpr std::uint64_t Increment = 1442695040888963407ULL;
     std::uint64_t state_ = 0;
 };

@@ -16,7 +16,6 @@ MavoTable::MavoTable(TableHost& host, RandomSource& random)
     ClearTrick();
     AcceptClicks = true;
     FinishOrder.clear();
-    Painting = false;
     NeedsPaint = false;
 }
 

@@ -72,6 +72,25 @@ std::string Utf8Sanitised(std::string_view text) {
     return result;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const UnitScan unit = ScanUnit(text, pos);
+        if (!unit.valid)
+            return false;
+        pos += unit.length;
+    }
+    return true;
+}
+
+std::size_t Utf8CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
     std::size_t end = 0;
     while (end < text.size()) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QTextBrowser>
 
 class QWidget;
 
 // The program's help: the rules page for players in a window of its own. It stands in
-// for an external help viewer, so it carries the viewer's title, by which the Contents
-// command finds it again.
+// for an external help viewer and carries the viewer's title.
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 
@@ -18,6 +18,6 @@ public:
     explicit HelpWindow(QWidget* owner = nullptr);
 };
 
-// The Contents command: restores and raises the open help window, or opens one. There is
-// never more than one.
-void ShowHelpContents(QWidget* owner);
+// The Contents command: restores and raises the help window that `open` holds, or opens
+// one over owner and keeps it there. There is never more than one.
+void ShowHelpContents(QPointer<HelpWindow>& open, QWidget* owner);

@@ -5,13 +5,13 @@
 #include "ui/help_window.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
+#include "ui/window_boxes.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace {
 
@@ -152,7 +152,7 @@ void TfrmMavo::miTopClick() {
 }
 
 void TfrmMavo::miMavoHelpClick() {
-    ShowHelpContents(this);
+    ShowHelpContents(helpWindow_, this);
 }
 
 void TfrmMavo::miScaleToWindowClick(bool checked) {
@@ -161,9 +161,7 @@ void TfrmMavo::miScaleToWindowClick(bool checked) {
 }
 
 void TfrmMavo::About1Click() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QStringLiteral("Mavo " MAVO_VERSION "\n"
-                                   "A card game of eight contracts, written in C++ with Qt."),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowWindowBox(this, mavo::MessageKind::Information,
+                  QStringLiteral("Mavo " MAVO_VERSION "\n"
+                                 "A card game of eight contracts, written in C++ with Qt."));
 }

@@ -7,14 +7,15 @@
 #include "ui/app_settings.h"
 #include "ui/records_location.h"
 #include "ui/table_view.h"
+#include "ui/window_boxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -97,9 +98,7 @@ void TfrmMavo::FormCreate(const std::string& executablePath) {
     const RecordsLocation records = ChooseRecordsLocation(ExeDir);
     RecordsDir = records.Dir;
     if (!records.Failure.empty()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QString::fromStdString(records.Failure), QMessageBox::Ok, this);
-        box.exec();
+        ShowWindowBox(this, mavo::MessageKind::Error, QString::fromStdString(records.Failure));
     }
 }
 
@@ -131,12 +130,7 @@ QFont TfrmMavo::WindowFont() const {
 
 bool TfrmMavo::FormCloseQuery() {
     Beep();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QStringLiteral("Are you sure to exit?"), QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() != QMessageBox::No;
+    return AskExitQuestion(this);
 }
 
 void TfrmMavo::FormClose() {
@@ -162,18 +156,25 @@ void TfrmMavo::moveEvent(QMoveEvent* event) {
     FitOuterSize();
 }
 
+std::optional<QSize> TfrmMavo::FittedSize(QSize frame) {
+    // No frame at all: not framed yet (or never), and nothing to take off.
+    if (frame.isNull())
+        return std::nullopt;
+    return QSize(OuterWidth - frame.width(), OuterHeight - frame.height());
+}
+
 void TfrmMavo::FitOuterSize() {
     // The design size counts the frame and title bar. Once a window manager has put a
-    // frame around the window, the window itself is made smaller by the frame's size.
+    // frame around the window, the window itself is made smaller by the frame's size;
+    // a frame of a title bar alone, without sides, counts as well.
     if (fitted_)
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isEmpty())
+    const std::optional<QSize> inner = FittedSize(frameGeometry().size() - geometry().size());
+    if (!inner)
         return;
     fitted_ = true;
-    const QSize inner(OuterWidth - frame.width(), OuterHeight - frame.height());
-    setMinimumSize(inner);
-    resize(inner);
+    setMinimumSize(*inner);
+    resize(*inner);
 }
 
 void TfrmMavo::FormMouseDown(int x, int y) {
@@ -188,17 +189,7 @@ void TfrmMavo::Beep() {
 }
 
 void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QString caption = QStringLiteral("Information");
-    if (kind == mavo::MessageKind::Error) {
-        icon = QMessageBox::Critical;
-        caption = QStringLiteral("Error");
-    } else if (kind == mavo::MessageKind::Confirmation) {
-        icon = QMessageBox::Question;
-        caption = QStringLiteral("Confirm");
-    }
-    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::Ok, this);
-    box.exec();
+    ShowWindowBox(this, kind, QString::fromStdString(text));
 }
 
 int TfrmMavo::ChooseContract() {
@@ -219,7 +210,7 @@ void TfrmMavo::RepaintNow() {
 }
 
 void TfrmMavo::Pause(int milliseconds) {
-    std::this_thread::sleep_for(pauseOverride_.value_or(std::chrono::milliseconds(milliseconds)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void TfrmMavo::ClearWholeTable() {

@@ -11,12 +11,13 @@
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
+class HelpWindow;
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -46,6 +47,8 @@ public:
 
     CardImages ImageList;
     QTimer PaintTimer;
+    // A repaint is under way.
+    bool Painting = false;
 
     // --- Drawing (table_drawing.cpp) ---
     void RepaintTable();
@@ -80,14 +83,15 @@ public:
     QColor TableColor() const;
     QFont WindowFont() const;
 
+    // The window's own size that gives the design's outer size around a frame of this
+    // size (frame width and height together), or none while there is no frame.
+    static std::optional<QSize> FittedSize(QSize frame);
+
     // The retained surface the table is drawn on, and the widget that shows it.
     const QImage& Surface() const { return canvas_.Image(); }
     // Where the table lies on the surface, and how large.
     const TableViewport& Viewport() const { return canvas_.Viewport(); }
     TableView* Table() const { return table_; }
-
-    // Tests play whole matches without the trick pause's three seconds.
-    void ShortenPauseForTests(std::chrono::milliseconds pause) { pauseOverride_ = pause; }
 
     // --- The table's host ---
     void Beep() override;
@@ -125,6 +129,7 @@ private:
     // The font and colour dialogs open on their own last choice, not on the table's.
     QFont fontDialogFont_;
     QColor colorDialogColor_ = Qt::black;
-    std::optional<std::chrono::milliseconds> pauseOverride_;
     bool fitted_ = false;
+    // The help window while it is open.
+    QPointer<HelpWindow> helpWindow_;
 };

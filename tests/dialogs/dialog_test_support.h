@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/modal_answerer.h"
 #include "test_table.h"
 
 #include <QApplication>
@@ -16,33 +17,6 @@
 #include <vector>
 
 namespace mavo::testing {
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Answers every message box that opens while it lives with OK, noting what it showed.
-class MessageBoxCatcher {
-public:
-    MessageBoxCatcher() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
-    }
-    std::vector<SeenBox> seen;
-
-private:
-    QTimer timer_;
-};
 
 // Runs action on the modal dialog of type T as soon as it is showing (from inside its
 // exec()), so a test can drive a dialog that its opener runs modally.

@@ -95,13 +95,13 @@ private:
     void ExpectRefused(CloseWay way) {
         const auto playedBefore = Table().PlayedGames;
         const int gameBefore = Table().CurrentGame;
-        MessageBoxCatcher boxes;
+        ModalAnswerer boxes(AcceptModal);
         RequestClose(*dialog, way);
-        QTRY_COMPARE(boxes.seen.size(), std::size_t{1});
-        QCOMPARE(boxes.seen[0].text, QString("Select a game !!!"));
-        QCOMPARE(boxes.seen[0].title, QString("Error"));
-        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
-        QCOMPARE(boxes.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QTRY_COMPARE(boxes.Boxes.size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes[0].text, QString("Select a game !!!"));
+        QCOMPARE(boxes.Boxes[0].title, QString("Error"));
+        QCOMPARE(boxes.Boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.Boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         FlushDeletions();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -111,10 +111,10 @@ private:
 
     // Asserts that a close request closed the dialog at once with the contract chosen.
     void ExpectClosedWith(CloseWay way, int contract) {
-        MessageBoxCatcher boxes;
+        ModalAnswerer boxes(AcceptModal);
         RequestClose(*dialog, way);
         FlushDeletions();
-        QVERIFY2(boxes.seen.empty(), "no message may appear");
+        QVERIFY2(boxes.Boxes.empty(), "no message may appear");
         QVERIFY2(dialog.isNull(), "the dialog frees itself once closed");
         QCOMPARE(Table().CurrentGame, contract);
         QVERIFY(Table().PlayedGames[Table().Chooser][contract]);
@@ -266,7 +266,7 @@ private slots:
 
     void escapeNeverClosesTheDialog() {
         TfrmGameChooser& form = Open(HumanSeat);
-        MessageBoxCatcher boxes;
+        ModalAnswerer boxes(AcceptModal);
         QTest::keyClick(&form, Qt::Key_Escape);
         QTest::keyClick(&Games(form), Qt::Key_Escape);
         Toggle(form, DiamondsGame);
@@ -275,7 +275,7 @@ private slots:
         FlushDeletions();
         QVERIFY(dialog);
         QVERIFY(form.isVisible());
-        QVERIFY(boxes.seen.empty());
+        QVERIFY(boxes.Boxes.empty());
         QVERIFY(!Table().PlayedGames[HumanSeat][DiamondsGame]);
     }
 

@@ -45,14 +45,15 @@ void InvariantChecker::NewCommand(int match) {
     Event("new");
     Expect(match == match_ + 1, "matches are not counted from 0 one by one");
     match_ = match;
-    matchStarting_ = true;
-    contractInPlay_ = false;
+    // Before the first deal there is no table to check yet.
+    if (phase_ != Phase::NothingDealt)
+        phase_ = Phase::MatchStarting;
     CheckTable();
 }
 
 void InvariantChecker::Dealt(const sim::Hands& hands) {
     Event("deal");
-    Expect(!contractInPlay_, "a deal in the middle of a contract");
+    Expect(!ContractInPlay(), "a deal in the middle of a contract");
     std::bitset<DeckSize> seen;
     for (int seat = 0; seat < SeatCount; ++seat) {
         for (int slot = 0; slot < HandSize; ++slot) {
@@ -66,16 +67,15 @@ void InvariantChecker::Dealt(const sim::Hands& hands) {
             }
         }
     }
-    dealt_ = true;
     played_.reset();
     settled_.reset();
-    if (matchStarting_) {
+    if (phase_ == Phase::NothingDealt || phase_ == Phase::MatchStarting) {
         // The New command has cleared the last match's choices and scores.
-        matchStarting_ = false;
         chosen_ = {};
         chosenThisMatch_ = 0;
         expectedScores_ = {};
     }
+    phase_ = Phase::BetweenContracts;
     CheckTable();
 }
 
@@ -97,7 +97,7 @@ void InvariantChecker::ContractChosen(int seat, int contract) {
         chosen_[seat][contract] = true;
     }
     ++chosenThisMatch_;
-    contractInPlay_ = true;
+    phase_ = Phase::ContractInPlay;
     sumAtContractStart_ = Sum(TableScores());
     CheckTable();
 }
@@ -105,7 +105,7 @@ void InvariantChecker::ContractChosen(int seat, int contract) {
 void InvariantChecker::Clicked(int x, int y) {
     Event("click");
     Expect(table_->AcceptClicks, "a press while the table takes none");
-    Expect(contractInPlay_, "a press between contracts");
+    Expect(ContractInPlay(), "a press between contracts");
     (void)x;
     (void)y;
     CheckTable();
@@ -113,7 +113,7 @@ void InvariantChecker::Clicked(int x, int y) {
 
 void InvariantChecker::CardPlayed(int seat, int card) {
     Event("play");
-    Expect(contractInPlay_, "a card played outside a contract");
+    Expect(ContractInPlay(), "a card played outside a contract");
     Expect(card >= 0 && card < DeckSize, "a card number out of range");
     if (card < 0 || card >= DeckSize)
         return;
@@ -145,6 +145,7 @@ void InvariantChecker::CardPlayed(int seat, int card) {
 void InvariantChecker::TrickSettled(int winner, int value) {
     Event("trick");
     CheckInsideDriverCall();
+    Expect(ContractInPlay(), "a trick settled outside a contract");
     Expect(table_->CurrentGame > MavoLayout, "a trick settled in the layout contract");
     // The highest card of the led suit wins; no other suit can.
     int best = table_->Trick[0];
@@ -164,15 +165,15 @@ void InvariantChecker::TrickSettled(int winner, int value) {
     Expect(winner == table_->Leader, "the trick's winner does not lead next");
     if (winner >= 0 && winner < SeatCount)
         expectedScores_[winner] += value;
-    pauseDue_ = true;
+    phase_ = Phase::TrickShown;
     CheckTable();
 }
 
 void InvariantChecker::Paused(int milliseconds) {
     Event("pause");
-    Expect(pauseDue_, "a pause that does not follow a trick");
+    Expect(phase_ == Phase::TrickShown, "a pause that does not follow a trick");
     Expect(milliseconds == MavoTable::TrickPauseMs, "the trick pause is not 3000 ms");
-    pauseDue_ = false;
+    phase_ = Phase::ContractInPlay;
     CheckTable();
 }
 
@@ -194,8 +195,8 @@ void InvariantChecker::MessageShown(MessageKind kind, const std::string& text) {
 void InvariantChecker::ScoresShown(const sim::Scores& scores) {
     Event("score");
     CheckInsideDriverCall();
-    Expect(contractInPlay_, "a score dialog without a contract");
-    contractInPlay_ = false;
+    Expect(ContractInPlay(), "a score dialog without a contract");
+    phase_ = Phase::BetweenContracts;
     const sim::Scores now = TableScores();
     Expect(scores == now, "the score dialog shows other scores than the seats hold");
     Expect(table_->GamesPlayed == chosenThisMatch_, "GamesPlayed does not count the contracts");
@@ -241,13 +242,13 @@ void InvariantChecker::CheckInsideDriverCall() {
 }
 
 void InvariantChecker::CheckTable() {
-    if (!fault_.empty() || !dealt_)
+    if (!fault_.empty() || phase_ == Phase::NothingDealt)
         return;
-    if (contractInPlay_)
+    if (ContractInPlay())
         Expect(table_->Chooser == table_->GamesPlayed % SeatCount, "Chooser != GamesPlayed mod 4");
     Expect(table_->GamesPlayed >= 0 && table_->GamesPlayed <= ContractsPerMatch,
            "GamesPlayed out of range");
-    if (!matchStarting_)
+    if (phase_ != Phase::MatchStarting)
         Expect(table_->PlayedGames == chosen_, "PlayedGames differs from the choices made");
     Expect(TableScores() == expectedScores_, "a score changed outside a trick or a bonus");
     CheckCardPlaces();

@@ -53,14 +53,23 @@ private:
     int match_ = -1;
     int matchesFinished_ = 0;
 
-    bool dealt_ = false;
-    bool matchStarting_ = false;
-    bool contractInPlay_ = false;
+    // Where the match stands, as the events have told it.
+    enum class Phase {
+        NothingDealt,     // before the first deal: nothing to check yet
+        MatchStarting,    // a New command, its deal still to come
+        BetweenContracts, // dealt, the chooser still to speak
+        ContractInPlay,
+        TrickShown, // a trick settled, its pause still to come
+    };
+    bool ContractInPlay() const {
+        return phase_ == Phase::ContractInPlay || phase_ == Phase::TrickShown;
+    }
+
+    Phase phase_ = Phase::NothingDealt;
     std::array<int, DeckSize> dealtTo_{};
     std::bitset<DeckSize> played_;  // since the deal
     std::bitset<DeckSize> settled_; // gone with a settled trick or a finished layout
     int trickLeader_ = 0;
-    bool pauseDue_ = false;
 
     std::array<std::array<bool, ContractCount>, SeatCount> chosen_{};
     int chosenThisMatch_ = 0;

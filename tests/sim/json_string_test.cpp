@@ -1,4 +1,5 @@
 // Strings in the trace: escaped as JSON wants, and always valid UTF-8.
+#include "records/utf8.h"
 #include "tools/sim/json_string.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,12 @@ TEST(JsonString, EscapesWhatJsonRequiresAndKeepsUtf8) {
         {std::string("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
         {"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x82\xA1",
          "\"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x82\xA1\""},
-        // Bytes outside well-formed UTF-8 (a lone continuation, a cut sequence, an
-        // overlong form, a surrogate) each become U+FFFD.
+        // Ill-formed UTF-8 (a lone continuation, a cut sequence, an overlong form, a
+        // surrogate) becomes U+FFFD, one for each stretch a reader would replace: a
+        // sequence cut short is one stretch however many of its bytes are there.
         {"a\x80z", "\"a\xEF\xBF\xBDz\""},
         {"\xC3", "\"\xEF\xBF\xBD\""},
+        {"\xE2\x82!", "\"\xEF\xBF\xBD!\""},
         {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
     };

@@ -1,4 +1,4 @@
-// The Contents command: one help window, found again by its title and brought back.
+// The Contents command: one help window, kept by its opener and brought back.
 
 #include "ui/help_window.h"
 
@@ -30,6 +30,8 @@ class HelpWindowTest : public QObject {
 
 private:
     QWidget* owner = nullptr;
+    // What the main window keeps of its help window.
+    QPointer<HelpWindow> open;
 
 private slots:
     void init() {
@@ -47,7 +49,7 @@ private slots:
     }
 
     void contentsOpensTheRulesInAWindowOfItsOwn() {
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         const QList<QWidget*> windows = OpenHelpWindows();
         QCOMPARE(windows.size(), 1);
         auto* help = qobject_cast<HelpWindow*>(windows.first());
@@ -66,9 +68,9 @@ private slots:
     }
 
     void contentsTwiceKeepsOneWindow() {
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         const QPointer<QWidget> first = OpenHelpWindows().value(0);
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         QCOMPARE(OpenHelpWindows(), QList<QWidget*>{first.data()});
         DeleteClosedWindows();
         QVERIFY(!first.isNull());
@@ -82,13 +84,13 @@ private slots:
 
     void contentsRestoresTheOpenWindow() {
         QFETCH(Qt::WindowState, state);
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         QWidget* help = OpenHelpWindows().value(0);
         QVERIFY(help != nullptr);
         help->setWindowState(state);
         QVERIFY(help->windowState() & state);
 
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         QCOMPARE(OpenHelpWindows(), QList<QWidget*>{help});
         QCOMPARE(help->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized),
                  Qt::WindowStates());
@@ -96,11 +98,11 @@ private slots:
     }
 
     void closedWindowIsDeletedAndContentsOpensAFreshOne() {
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         const QPointer<QWidget> first = OpenHelpWindows().value(0);
         QVERIFY(first->close());
         // Until the closed window is gone, Contents must not bring back the dying one.
-        ShowHelpContents(owner);
+        ShowHelpContents(open, owner);
         DeleteClosedWindows();
         QVERIFY(first.isNull());
         QCOMPARE(OpenHelpWindows().size(), 1);

@@ -2,6 +2,8 @@
 #include "records/records_file.h"
 #include "window_fixture.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -134,6 +137,54 @@ private slots:
         QFile file(table.directory.filePath("Mavo.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), recordsBefore);
+    }
+
+    // Only No (its button or Escape) keeps the window; closing the question itself, by
+    // its close box or the window manager, lets the close go on as Yes does.
+    void exitQuestionClosedWithoutAnAnswerLetsTheCloseGoOn_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Escape") << 0 << false;
+        QTest::newRow("close box") << 1 << true;
+        QTest::newRow("Enter") << 2 << true;
+    }
+
+    void exitQuestionClosedWithoutAnAnswerLetsTheCloseGoOn() {
+        QFETCH(int, way);
+        QFETCH(bool, closes);
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+        ModalAnswerer answerer([way](QWidget* modal) {
+            if (way == 0) {
+                QTest::keyClick(modal, Qt::Key_Escape);
+            } else if (way == 1) {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(modal->windowHandle(), &close);
+            } else {
+                QTest::keyClick(modal, Qt::Key_Return);
+            }
+        });
+        window.close();
+        QCOMPARE(answerer.Titles, QStringList{"Confirm"});
+        QCOMPARE(window.isVisible(), !closes);
+    }
+
+    // The window's own size is the design's outer size less whatever frame the window
+    // manager puts around it, a frame of a title bar alone included.
+    void theOuterSizeTakesOffAnyFrame_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("inner");
+        QTest::newRow("sides and title bar") << QSize(8, 34) << QSize(632, 446);
+        QTest::newRow("title bar alone") << QSize(0, 30) << QSize(640, 450);
+        QTest::newRow("sides alone") << QSize(4, 0) << QSize(636, 480);
+    }
+
+    void theOuterSizeTakesOffAnyFrame() {
+        QFETCH(QSize, frame);
+        QFETCH(QSize, inner);
+        QCOMPARE(TfrmMavo::FittedSize(frame), std::optional<QSize>(inner));
+        QCOMPARE(TfrmMavo::FittedSize(QSize(0, 0)), std::optional<QSize>());
     }
 
     void playerNameCancelledKeepsTheNameAndEmptyIsAccepted() {

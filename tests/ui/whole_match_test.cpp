@@ -8,7 +8,7 @@
 
 namespace {
 
-// The window, watched at the moment it pauses to show a completed trick.
+// The window, watched at the moment it pauses to show a completed trick, and not waiting.
 class WatchedWindow : public TfrmMavo {
 public:
     using TfrmMavo::TfrmMavo;
@@ -17,7 +17,7 @@ public:
         PauseLengths.push_back(milliseconds);
         SurfaceAtPause = Surface().copy();
         TrickAtPause = Trick;
-        TfrmMavo::Pause(milliseconds);
+        // No waiting: the test plays the whole match at once.
     }
 
     std::vector<int> PauseLengths;
@@ -45,7 +45,6 @@ private slots:
         QTemporaryDir directory;
         mavo::SeededRandom random(2024);
         WatchedWindow window(random, (directory.path() + "/mavo").toStdString());
-        window.ShortenPauseForTests(std::chrono::milliseconds(0));
         QVERIFY(ShowAndSettle(window));
         ModalAnswerer answerer(AnswerAsThePlayer);
 

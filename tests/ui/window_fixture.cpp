@@ -1,11 +1,8 @@
 #include "window_fixture.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -37,45 +34,6 @@ FreshSettings::FreshSettings() {
         file = settings.fileName();
     }
     QFile::remove(file);
-}
-
-void ModalAnswerer::Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr)
-        return;
-    // A box that is still open after its answer (a refused close) is answered again.
-    if (modal != last_) {
-        Titles << modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            Texts << box->text();
-        last_ = modal;
-        polls_ = 0;
-    }
-    constexpr int PollsBeforeGivingUp = 500;
-    if (++polls_ > PollsBeforeGivingUp) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        modal->close();
-        return;
-    }
-    answer_(modal);
-    if (QApplication::activeModalWidget() != modal)
-        last_ = nullptr;
-}
-
-void AcceptModal(QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        QAbstractButton* button = box->defaultButton();
-        if (button == nullptr)
-            button = box->buttons().value(0);
-        button->click();
-        return;
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->accept();
-        return;
-    }
-    modal->close();
 }
 
 bool ShowsPicture(const QImage& surface, QPoint topLeft, const QImage& picture) {

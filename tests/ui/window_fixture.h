@@ -1,20 +1,24 @@
 #pragma once
 
 #include "engine/random_source.h"
+#include "support/modal_answerer.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QPointer>
 #include <QRect>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
-#include <functional>
+// The main window, whose host does not wait out the trick pause: tests play whole
+// matches without its three seconds.
+class QuickWindow : public TfrmMavo {
+public:
+    using TfrmMavo::TfrmMavo;
+    void Pause(int) override {}
+};
 
 // The windows of a test program keep their settings, and a records file that falls back
 // to the data directory, in scratch directories of that process, never in the home of
@@ -30,43 +34,13 @@ struct FreshSettings {
 struct WindowUnderTest {
     explicit WindowUnderTest(std::uint32_t seed = 7)
         : random(seed), window(random, (directory.path() + QStringLiteral("/mavo")).toStdString()) {
-        window.ShortenPauseForTests(std::chrono::milliseconds(0));
     }
 
     FreshSettings settings;
     QTemporaryDir directory;
     mavo::SeededRandom random;
-    TfrmMavo window;
+    QuickWindow window;
 };
-
-// Answers modal boxes and dialogs as they open: a repeating timer that looks for the active
-// modal widget and hands it to the answer, which must close it. The titles and texts seen
-// are kept, in order, for the test to check. A box that an answer leaves open (a check in
-// the answer failed) is rejected after a second, so that a failing test ends.
-class ModalAnswerer {
-public:
-    using Answer = std::function<void(QWidget*)>;
-
-    explicit ModalAnswerer(Answer answer) : answer_(std::move(answer)) {
-        timer_.setInterval(2);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-
-    QStringList Titles;
-    QStringList Texts;
-
-private:
-    void Poll();
-
-    Answer answer_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    int polls_ = 0;
-};
-
-// The default answer: message boxes get OK (or their default button), dialogs are accepted.
-void AcceptModal(QWidget* modal);
 
 // The human's chooser: the first contract still open is ticked, then OK; every other box
 // and dialog as AcceptModal answers it.

@@ -1,6 +1,6 @@
 #include "tools/sim/sim_options.h"
 
-#include "tools/sim/json_string.h"
+#include "records/utf8.h"
 
 #include <charconv>
 #include <filesystem>
@@ -41,7 +41,7 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
     } else if (option == "--name") {
         if (!IsValidUtf8(value))
             return "--name must be UTF-8 text";
-        if (CharacterCount(value) > MaxNameCharacters)
+        if (Utf8CharacterCount(value) > MaxNameCharacters)
             return "--name takes at most 255 characters";
         options.name = value;
     } else if (option == "--records") {

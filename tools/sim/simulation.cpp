@@ -13,12 +13,8 @@
 namespace mavo::sim {
 
 std::uint32_t HumanSeed(std::uint32_t seed) {
-    // One step of a 64-bit mixer (splitmix64): nearby seeds give unrelated streams.
-    std::uint64_t z = std::uint64_t{seed} + 0x9E3779B97F4A7C15u;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    z ^= z >> 31;
-    return static_cast<std::uint32_t>(z >> 32);
+    // The human's stream is unrelated to the table's, even for nearby seeds.
+    return static_cast<std::uint32_t>(SplitMix64(seed) >> 32);
 }
 
 Simulation::Simulation(const SimulationSettings& settings, MatchObserver& observer)

@@ -1,0 +1,52 @@
+#include "ui/window_boxes.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+
+namespace {
+
+// A question box that tells a close without an answer from the answer No, which Qt gives
+// it as well.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    bool ClosedWithoutAnswer() const { return closedWithoutAnswer_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // A pressed button (Escape presses No) ends the box without a close event.
+        if (clickedButton() == nullptr)
+            closedWithoutAnswer_ = true;
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool closedWithoutAnswer_ = false;
+};
+
+} // namespace
+
+void ShowWindowBox(QWidget* owner, mavo::MessageKind kind, const QString& text) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString caption = QStringLiteral("Information");
+    if (kind == mavo::MessageKind::Error) {
+        icon = QMessageBox::Critical;
+        caption = QStringLiteral("Error");
+    } else if (kind == mavo::MessageKind::Confirmation) {
+        icon = QMessageBox::Question;
+        caption = QStringLiteral("Confirm");
+    }
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+bool AskExitQuestion(QWidget* owner) {
+    QuestionBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Are you sure to exit?"), QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    return box.ClosedWithoutAnswer() || answer != QMessageBox::No;
+}
