@@ -1,7 +1,7 @@
 #include "dialog_test_support.h"
 #include "dialogs/tfrm_records.h"
-#include "records/records_file.h"
 #include "records/file_bytes.h"
+#include "records/records_file.h"
 #include "records/temporary_directory.h"
 
 #include <QHeaderView>

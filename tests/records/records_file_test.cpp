@@ -1,7 +1,7 @@
-#include "records/records_file.h"
-#include "records/utf8.h"
-#include "records/temporary_directory.h"
 #include "file_bytes.h"
+#include "records/records_file.h"
+#include "records/temporary_directory.h"
+#include "records/utf8.h"
 
 #include <csignal>
 #include <functional>

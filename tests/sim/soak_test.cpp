@@ -2,8 +2,8 @@
 // every event of every match.
 #include "invariant_checker.h"
 #include "records/records_file.h"
-#include "tools/sim/simulation.h"
 #include "records/temporary_directory.h"
+#include "tools/sim/simulation.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

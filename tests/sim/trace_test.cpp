@@ -1,8 +1,8 @@
 // mavo-sim as a program: its trace follows the published format, the same seed gives
 // the same bytes, the records file is the one of --records, and bad arguments stop it
 // with a one-line usage error.
-#include "sim_process.h"
 #include "records/temporary_directory.h"
+#include "sim_process.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

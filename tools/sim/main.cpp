@@ -1,11 +1,11 @@
 // mavo-sim: plays whole matches headless on the game's own engine, writes what happened
 // as a JSON Lines trace if asked, and closes with a throughput summary.
 #include "records/records_file.h"
+#include "records/temporary_directory.h"
 #include "tools/sim/run_summary.h"
 #include "tools/sim/sim_fault.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/simulation.h"
-#include "records/temporary_directory.h"
 #include "tools/sim/trace_writer.h"
 
 #include <chrono>
