@@ -144,7 +144,7 @@ void TfrmMavo::SetTableColor(const QColor& color) {
 }
 
 void TfrmMavo::miScoreClick() {
-    mavo::ShowScoreDialog(*this, this);
+    ShowScores();
 }
 
 void TfrmMavo::miTopClick() {

@@ -141,33 +141,29 @@ private slots:
 
     // Only No (its button or Escape) keeps the window; closing the question itself, by
     // its close box or the window manager, lets the close go on as Yes does.
-    void exitQuestionClosedWithoutAnAnswerLetsTheCloseGoOn_data() {
-        QTest::addColumn<int>("way");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("Escape") << 0 << false;
-        QTest::newRow("close box") << 1 << true;
-        QTest::newRow("Enter") << 2 << true;
-    }
-
     void exitQuestionClosedWithoutAnAnswerLetsTheCloseGoOn() {
-        QFETCH(int, way);
-        QFETCH(bool, closes);
-        WindowUnderTest table;
-        TfrmMavo& window = table.window;
-        QVERIFY(ShowAndSettle(window));
-        ModalAnswerer answerer([way](QWidget* modal) {
-            if (way == 0) {
-                QTest::keyClick(modal, Qt::Key_Escape);
-            } else if (way == 1) {
-                QCloseEvent close;
-                QCoreApplication::sendEvent(modal->windowHandle(), &close);
-            } else {
-                QTest::keyClick(modal, Qt::Key_Return);
-            }
-        });
-        window.close();
-        QCOMPARE(answerer.Titles, QStringList{"Confirm"});
-        QCOMPARE(window.isVisible(), !closes);
+        const auto pressEscape = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); };
+        const auto pressEnter = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+        const auto closeTheBox = [](QWidget* box) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(box->windowHandle(), &close);
+        };
+        const struct {
+            const char* way;
+            ModalAnswerer::Answer answer;
+            bool closes;
+        } cases[] = {{"Escape", pressEscape, false},
+                     {"Enter", pressEnter, true},
+                     {"the box's close box", closeTheBox, true}};
+        for (const auto& c : cases) {
+            WindowUnderTest table;
+            TfrmMavo& window = table.window;
+            QVERIFY(ShowAndSettle(window));
+            ModalAnswerer answerer(c.answer);
+            window.close();
+            QVERIFY2(answerer.Titles == QStringList{"Confirm"}, c.way);
+            QVERIFY2(window.isVisible() == !c.closes, c.way);
+        }
     }
 
     // The window's own size is the design's outer size less whatever frame the window

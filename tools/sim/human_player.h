@@ -2,15 +2,14 @@
 
 #include "engine/cards.h"
 #include "engine/random_source.h"
+#include "engine/table_layout.h"
 
 #include <array>
 
 namespace mavo::sim {
 
-struct ClickPoint {
-    int x = 0;
-    int y = 0;
-};
+// A press on the table, in the table's coordinates.
+using ClickPoint = layout::Point;
 
 // The simulated human at the table. It presses mostly on cards of its hand, whether
 // they may be played or not, now and then on an empty slot or beside the hand, and
