@@ -62,7 +62,8 @@ PlayResult MavoTable::ComputerLay(TCards& seat) {
         if (!CanLay(seat, slot))
             continue;
         // Something can be laid: which card is the seat's player's choice.
-        const PlayResult result = LayCard(seat, AskForCard(SeatOf(seat), SeatView::Ask::LayoutCard));
+        const PlayResult result =
+            LayCard(seat, AskForCard(SeatOf(seat), SeatView::Ask::LayoutCard));
         if (CardCount(seat) == 0) {
             FinishHand(seat);
             return PlayResult::Finished;
