@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 
 namespace mavo::testing {
@@ -12,6 +13,15 @@ struct CanLayCase {
     std::vector<int> laid;
     bool expected;
 };
+
+// Names each case by its card and the cards already laid, so the test list stays readable.
+void PrintTo(const CanLayCase& c, std::ostream* os) {
+    *os << "card " << c.card;
+    if (c.laid.empty())
+        *os << " on an empty layout";
+    for (int card : c.laid)
+        *os << " beside " << card;
+}
 
 class CanLayTest : public ::testing::TestWithParam<CanLayCase> {};
 
