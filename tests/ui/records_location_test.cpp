@@ -188,6 +188,15 @@ private slots:
         QVERIFY(!QFile::exists(places.DataHome()));
         started.window.findChild<QAction*>(QStringLiteral("miTop"))->trigger();
         QCOMPARE(started.topList, (QStringList{"Bea", "Jack"}));
+
+        // The match end rewrites it in place, since the directory takes no new file.
+        TfrmMavo& window = started.window;
+        window.Seats[0].Name = "Ann";
+        window.Seats[0].Score = 120;
+        window.RecordMatchResult();
+        QCOMPARE(started.topList, (QStringList{"Bea", "Ann", "Jack"}));
+        QCOMPARE(ReadFile(file), Records({{"Bea", 300}, {"Ann", 120}, {"Jack", 0}}));
+        QCOMPARE(QDir(places.ProgramDir()).entryList(QDir::Files), QStringList{"Mavo.ini"});
     }
 };
 
