@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Screenshots of the table at screen scales 1, 1.5 and 2 (QT_SCALE_FACTOR), with Scale
+# Table to Window off (the window at its opening size) and on (the window enlarged), each
+# at the start of a trick contract ("Wist"), under a private Xvfb display. Development
+# tool; needs xvfb, xdotool and imagemagick.
+# Usage: tools/screen_scales.sh [BUILD_DIR=build] [OUT_DIR=docs]
+# Writes OUT_DIR/table-1x.png, table-1.5x.png, table-2x.png and table-scaled-1x.png,
+# table-scaled-1.5x.png, table-scaled-2x.png, each the window alone in device pixels.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$(cd "${1:-$root/build}" && pwd)
+out_dir=${2:-$root/docs}
+mkdir -p "$out_dir"
+out_dir=$(cd "$out_dir" && pwd)
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screen_scales.sh needs $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number no other server holds, and its socket up before the game starts.
+display=$((300 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+Xvfb "$DISPLAY" -screen 0 2560x1600x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+sleep 0.5
+
+# The game runs from a copy with settings and data of its own, so that neither the
+# records file nor the scaling choice lands anywhere else.
+cp "$build_dir/bin/mavo" "$work/"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true; }
+wait_for_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(window_named "$1")
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "no window named $1" >&2
+    cat "$work/game.log" "$work/xvfb.log" >&2 2>/dev/null || true
+    exit 1
+}
+
+# Logical pixels to device pixels at the scale of the run.
+device() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
+
+# shoot FACTOR SCALED OUT [WIDTHxHEIGHT in device pixels]
+shoot() {
+    factor=$1
+    rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+    mkdir -p "$XDG_CONFIG_HOME/Mavo"
+    [ "$2" = on ] && printf '[Table]\nScaleToWindow=true\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
+    QT_SCALE_FACTOR=$factor "$work/mavo" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    local table chooser
+    table=$(wait_for_window Mavo)
+    sleep 0.5
+    if [ -n "${4:-}" ]; then
+        xdotool windowsize "$table" "${4%x*}" "${4#*x}" windowmove "$table" 0 0
+        sleep 0.8
+    fi
+    # Game > New; the player ticks Wist and presses OK.
+    xdotool mousemove --window "$table" "$(device 20)" "$(device 10)" click 1
+    sleep 0.5
+    xdotool mousemove --window "$table" "$(device 45)" "$(device 29)" click 1
+    chooser=$(wait_for_window "Choose a game")
+    sleep 0.3
+    xdotool mousemove --window "$chooser" "$(device 27)" "$(device 79)" click 1
+    sleep 0.2
+    xdotool mousemove --window "$chooser" "$(device 76)" "$(device 198)" click 1
+    sleep 1.5
+    xdotool mousemove 0 0
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$table" | awk -F= '
+        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
+        END { printf "%dx%d+%d+%d", w, h, x, y }')
+    import -window root -crop "$geometry" +repage "$out_dir/$3"
+    echo "wrote $out_dir/$3"
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+shoot 1 off table-1x.png
+shoot 1.5 off table-1.5x.png
+shoot 2 off table-2x.png
+shoot 1 on table-scaled-1x.png 1280x860
+shoot 1.5 on table-scaled-1.5x.png 1920x1300
+shoot 2 on table-scaled-2x.png 2400x1560
