@@ -8,11 +8,11 @@
 
 namespace {
 
-QImage OverWhite(const QImage& picture, const QRect& part) {
-    QImage card(part.size(), QImage::Format_RGB32);
+QImage OverWhite(const QImage& picture) {
+    QImage card(picture.size(), QImage::Format_RGB32);
     card.fill(Qt::white);
     QPainter painter(&card);
-    painter.drawImage(QPoint(0, 0), picture, part);
+    painter.drawImage(QPoint(0, 0), picture);
     return card;
 }
 
@@ -26,7 +26,12 @@ CardImages::CardImages() {
 
     for (int index = 0; index < Count; ++index) {
         const mavo::layout::Point corner = mavo::layout::StripCell(index);
-        images_[index] = OverWhite(strip, QRect(corner.x, corner.y, Width, Height));
+        const QRect cell(corner.x, corner.y, Width, Height);
+        QImage card(Width, Height, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        QPainter painter(&card);
+        painter.drawImage(QPoint(0, 0), strip, cell);
+        images_[index] = card;
     }
 }
 
@@ -38,9 +43,7 @@ const QImage& CardImages::Picture(int index, QSize deviceSize) {
         renderedSize_ = deviceSize;
     }
     QImage& picture = rendered_.at(index);
-    if (picture.isNull()) {
-        const QImage drawn = cardart::CardImage(index, deviceSize);
-        picture = OverWhite(drawn, drawn.rect());
-    }
+    if (picture.isNull())
+        picture = OverWhite(cardart::CardImage(index, deviceSize));
     return picture;
 }

@@ -27,10 +27,13 @@ void TableView::UpdateViewport() {
                         size());
 }
 
-void TableView::paintEvent(QPaintEvent*) {
-    // The paint event's region clips the copy to what must be shown.
+void TableView::paintEvent(QPaintEvent* event) {
+    // Only the part asked for; the surface counts device pixels, the widget logical ones.
+    const QRect part = event->rect();
+    const qreal ratio = canvas_.Image().devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), canvas_.Image());
+    painter.drawImage(part, canvas_.Image(),
+                      QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
