@@ -50,9 +50,16 @@ QPainterPath RankLabelPath(int rank) {
 }
 
 void DrawIndex(QPainter& painter, int suit, int rank) {
+    // Built once: laying out text is the dearest part of drawing a card afresh.
+    static const std::array<QPainterPath, 8> labels = [] {
+        std::array<QPainterPath, 8> paths;
+        for (int each = 0; each < 8; ++each)
+            paths[each] = RankLabelPath(each);
+        return paths;
+    }();
     painter.setPen(Qt::NoPen);
     painter.setBrush(SuitColour(suit));
-    painter.drawPath(RankLabelPath(rank));
+    painter.drawPath(labels[rank]);
     DrawPip(painter, suit, QPointF(kIndexCentreX, kIndexPipY), kIndexPipHeight);
 }
 
