@@ -42,6 +42,14 @@ void GameDialog::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // The platform's keys for closing a window (Ctrl+W, Ctrl+F4) work as the close box
+    // does, so that a dialog without a button (the top list) can be closed without a mouse
+    // and without a window manager.
+    if (event->matches(QKeySequence::Close)) {
+        event->accept();
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -14,7 +14,8 @@ namespace mavo {
 
 // What the game's modal dialogs share: a fixed dialog frame with only a close box, a
 // fixed client size, the face colour and 11-pixel dialog font, centred on the screen
-// when shown, freed once closed. Escape closes none of them.
+// when shown, freed once closed. Escape closes none of them; the platform's close keys
+// (Ctrl+W) act as the close box.
 class GameDialog : public QDialog {
     Q_OBJECT
 public:

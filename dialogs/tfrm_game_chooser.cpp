@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -55,6 +56,8 @@ TfrmGameChooser::TfrmGameChooser(MavoTable& table, QWidget* owner)
         clbGames->addItem(item);
     }
 
+    clbGames->setAccessibleName(QStringLiteral("Games"));
+    clbGames->installEventFilter(this);
     btnOk->setFocus();
 
     connect(clbGames, &QListWidget::itemChanged, this, &TfrmGameChooser::clbGamesClickCheck);
@@ -64,7 +67,7 @@ TfrmGameChooser::TfrmGameChooser(MavoTable& table, QWidget* owner)
 
 void TfrmGameChooser::FormCreate() {
     auto& row = table_.PlayedGames[table_.Chooser];
-    SetAutoSizedCaption(*lblGame, QString());
+    SetGameCaption(QString());
     for (int item = 0; item < ContractCount; ++item) {
         SetTicked(item, row[item]);
         if (IsTicked(item))
@@ -72,17 +75,21 @@ void TfrmGameChooser::FormCreate() {
     }
 
     if (table_.Chooser == HumanSeat) {
-        SetAutoSizedCaption(*lblPlayer, QString::fromStdString(table_.Seats[HumanSeat].Name));
+        SetPlayerCaption(QString::fromStdString(table_.Seats[HumanSeat].Name));
+        // The keys work on the list at once: arrows move over the open contracts, Space
+        // ticks, and Enter still presses OK. The tab order stays OK, then the list.
+        clbGames->setCurrentRow(FirstEnabledItem(1));
+        clbGames->setFocus();
         return;
     }
-    SetAutoSizedCaption(*lblPlayer, QString::fromStdString(ComputerNames[table_.Chooser]));
+    SetPlayerCaption(QString::fromStdString(ComputerNames[table_.Chooser]));
     clbGames->setEnabled(false);
     const int pick = table_.PickComputerContract();
     // A full row offers no pick (impossible within a match); then nothing is ticked.
     if (pick < 0)
         return;
     SetTicked(pick, true);
-    SetAutoSizedCaption(*lblGame, QString::fromStdString(MavoTable::GameName(pick)));
+    SetGameCaption(QString::fromStdString(MavoTable::GameName(pick)));
 }
 
 // Runs after each toggle by the player (the program's own changes are not reported).
@@ -93,9 +100,9 @@ void TfrmGameChooser::clbGamesClickCheck(QListWidgetItem* toggled) {
         if (item != current && IsTicked(item) && IsItemEnabled(item))
             SetTicked(item, false);
         else if (item == current && IsTicked(item))
-            SetAutoSizedCaption(*lblGame, QString::fromStdString(MavoTable::GameName(item)));
+            SetGameCaption(QString::fromStdString(MavoTable::GameName(item)));
         else if (item == current)
-            SetAutoSizedCaption(*lblGame, QString());
+            SetGameCaption(QString());
     }
 }
 
@@ -141,6 +148,41 @@ void TfrmGameChooser::FormClose() {
         table_.PlayedGames[table_.Chooser][chosen] = true;
         emit ContractChosen(chosen);
     }
+}
+
+bool TfrmGameChooser::eventFilter(QObject* watched, QEvent* event) {
+    // Home and End go to the first and last contract still open; Qt's own Home and End
+    // stop short when that end of the list is locked.
+    if (watched == clbGames && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Home || key == Qt::Key_End) {
+            const int item = key == Qt::Key_Home ? FirstEnabledItem(1) : FirstEnabledItem(-1);
+            if (item >= 0)
+                clbGames->setCurrentRow(item);
+            return true;
+        }
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+void TfrmGameChooser::SetPlayerCaption(const QString& caption) {
+    SetAutoSizedCaption(*lblPlayer, caption);
+    lblPlayer->setAccessibleName(QStringLiteral("Player: ") + caption);
+}
+
+void TfrmGameChooser::SetGameCaption(const QString& caption) {
+    SetAutoSizedCaption(*lblGame, caption);
+    lblGame->setAccessibleName(QStringLiteral("Game: ") +
+                               (caption.isEmpty() ? QStringLiteral("none chosen") : caption));
+}
+
+int TfrmGameChooser::FirstEnabledItem(int step) const {
+    for (int item = step > 0 ? 0 : ContractCount - 1; item >= 0 && item < ContractCount;
+         item += step) {
+        if (IsItemEnabled(item))
+            return item;
+    }
+    return -1;
 }
 
 bool TfrmGameChooser::IsTicked(int item) const {

@@ -30,6 +30,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -38,6 +39,11 @@ private:
     bool FormCloseQuery();
     void FormClose();
 
+    // The two captions, with the names a screen reader gives them.
+    void SetPlayerCaption(const QString& caption);
+    void SetGameCaption(const QString& caption);
+    // The first enabled item from the top (step 1) or from the bottom (step -1), or -1.
+    int FirstEnabledItem(int step) const;
     bool IsTicked(int item) const;
     bool IsItemEnabled(int item) const;
     void SetTicked(int item, bool ticked);

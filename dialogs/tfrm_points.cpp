@@ -59,8 +59,12 @@ void TfrmPoints::FormCreate(const MavoTable& table) {
         Standings[seat] = MakeScoreEntry(table.Seats[seat].Name, table.Seats[seat].Score);
     ExchangeSortByScore(Standings);
     for (int row = 0; row < SeatCount; ++row) {
-        SetAutoSizedCaption(*lblNames[row], QString::fromStdString(Standings[row].Name()));
-        lblPoints[row]->setText(QString::number(Standings[row].Score));
+        const QString name = QString::fromStdString(Standings[row].Name());
+        const QString points = QString::number(Standings[row].Score);
+        SetAutoSizedCaption(*lblNames[row], name);
+        lblPoints[row]->setText(points);
+        // Read on its own, a bare number would not say whose it is.
+        lblPoints[row]->setAccessibleName(name + QStringLiteral(": ") + points);
     }
 }
 

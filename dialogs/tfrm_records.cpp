@@ -21,6 +21,7 @@ TfrmRecords::TfrmRecords(const std::string& exeDir, QWidget* owner)
     setObjectName(QStringLiteral("frmRecords"));
     lvTop = new QTreeWidget(this);
     lvTop->setObjectName(QStringLiteral("lvTop"));
+    lvTop->setAccessibleName(QStringLiteral("Top ten"));
     lvTop->setGeometry(8, 12, 281, 197);
     lvTop->setFont(DialogFont(11, true));
     QPalette palette = lvTop->palette();

@@ -10,7 +10,7 @@ class QTreeWidget;
 namespace mavo {
 
 // The top list: every record of the records file, in file order. It has no button;
-// only the close box closes it.
+// only the close box closes it (from the keyboard too, with the platform's close keys).
 class TfrmRecords : public GameDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
 #include "ui/app_settings.h"
+#include "ui/accessible_names.h"
 #include "ui/help_window.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
@@ -96,6 +97,7 @@ void TfrmMavo::miPlayerNameClick() {
     // QInputDialog has no length limit of its own; its line edit has.
     if (auto* edit = input.findChild<QLineEdit*>())
         edit->setMaxLength(MaxNameLength);
+    NameUnnamedControls(input);
     std::string& name = Seats[mavo::HumanSeat].Name;
     input.setTextValue(QString::fromStdString(name));
     if (input.exec() == QDialog::Accepted && input.textValue().toStdString() != name) {
@@ -106,10 +108,12 @@ void TfrmMavo::miPlayerNameClick() {
 }
 
 void TfrmMavo::miFontClick() {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, fontDialogFont_, this);
-    if (!chosen)
+    // Qt's own font dialog, as QFontDialog::getFont makes it, with every control named.
+    QFontDialog dialog(fontDialogFont_, this);
+    NameUnnamedControls(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return;
+    const QFont font = dialog.selectedFont();
     fontDialogFont_ = font;
     SetWindowFont(font);
     settings_.setTableFont(font);
@@ -124,7 +128,12 @@ void TfrmMavo::SetWindowFont(const QFont& font) {
 }
 
 void TfrmMavo::miBackgroundClick() {
-    const QColor color = QColorDialog::getColor(colorDialogColor_, this);
+    // Qt's own colour dialog, as QColorDialog::getColor makes it, with every control named.
+    QColorDialog dialog(this);
+    dialog.setCurrentColor(colorDialogColor_);
+    NameUnnamedControls(dialog);
+    dialog.exec();
+    const QColor color = dialog.selectedColor();
     if (!color.isValid())
         return;
     colorDialogColor_ = color;

@@ -18,11 +18,13 @@ namespace {
 const QStringList ContractNames{"Mavo",   "Wist",       "Levate",  "Total",
                                 "Queens", "Heart King", "Club 10", "Diamonds"};
 
-enum class CloseWay { OkButton, EnterKey, CloseBox };
+enum class CloseWay { OkButton, EnterKey, CloseBox, CloseKey };
 
-const std::vector<std::pair<const char*, CloseWay>> AllCloseWays{{"OK button", CloseWay::OkButton},
-                                                                 {"Enter", CloseWay::EnterKey},
-                                                                 {"close box", CloseWay::CloseBox}};
+const std::vector<std::pair<const char*, CloseWay>> AllCloseWays{
+    {"OK button", CloseWay::OkButton},
+    {"Enter", CloseWay::EnterKey},
+    {"close box", CloseWay::CloseBox},
+    {"the close box's key", CloseWay::CloseKey}};
 
 void RequestClose(TfrmGameChooser& dialog, CloseWay way) {
     switch (way) {
@@ -34,6 +36,9 @@ void RequestClose(TfrmGameChooser& dialog, CloseWay way) {
         break;
     case CloseWay::CloseBox:
         PressCloseBox(dialog);
+        break;
+    case CloseWay::CloseKey:
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_W, Qt::ControlModifier);
         break;
     }
 }
@@ -168,10 +173,54 @@ private slots:
         QVERIFY(ok->isDefault());
         QCOMPARE(ok->iconSize(), QSize(18, 18));
         QVERIFY(!ok->icon().isNull());
-        // Tab order: the button first, then the list.
-        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(ok));
+        // Tab order: the button first, then the list; the player's keys start in the list.
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(&games));
         QCOMPARE(NextFocusable(form), static_cast<QWidget*>(ok));
         QCOMPARE(NextFocusable(*ok), static_cast<QWidget*>(&games));
+    }
+
+    // The player's whole choice by keys: arrows move over the open contracts only, Space
+    // ticks, Enter is OK. Home and End reach the open ends of the list.
+    void theKeyboardAloneChoosesAContract() {
+        std::array<bool, ContractCount> row{};
+        row[MavoLayout] = row[Levate] = row[DiamondsGame] = true;
+        TfrmGameChooser& form = Open(HumanSeat, row);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QListWidget& games = Games(form);
+        const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&games));
+        QCOMPARE(games.currentRow(), static_cast<int>(Wist));
+        press(Qt::Key_Down);
+        QCOMPARE(games.currentRow(), static_cast<int>(Total));
+        press(Qt::Key_End);
+        QCOMPARE(games.currentRow(), static_cast<int>(Club10));
+        press(Qt::Key_Down);
+        QCOMPARE(games.currentRow(), static_cast<int>(Club10));
+        press(Qt::Key_Home);
+        QCOMPARE(games.currentRow(), static_cast<int>(Wist));
+        press(Qt::Key_Space);
+        QVERIFY(Ticked(form, Wist));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        QVERIFY(!Ticked(form, Wist));
+        QVERIFY(Ticked(form, Queens));
+        QCOMPARE(GameCaption(form), QString("Queens"));
+        ExpectClosedWith(CloseWay::EnterKey, Queens);
+    }
+
+    void everyControlHasAnAccessibleName() {
+        Table().Seats[HumanSeat].Name = "Ann";
+        TfrmGameChooser& form = Open(HumanSeat);
+        const auto name = [&](const char* child) {
+            return Child<QWidget>(form, child)->accessibleName();
+        };
+        QCOMPARE(name("clbGames"), QString("Games"));
+        QCOMPARE(name("lblPlayer"), QString("Player: Ann"));
+        QCOMPARE(name("lblGame"), QString("Game: none chosen"));
+        Toggle(form, Total);
+        QCOMPARE(name("lblGame"), QString("Game: Total"));
+        QCOMPARE(Child<QPushButton>(form, "btnOk")->text(), QString("OK"));
     }
 
     void humanModeShowsTheCurrentNameAndChosenContractsLocked() {

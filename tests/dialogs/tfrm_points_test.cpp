@@ -85,6 +85,9 @@ private slots:
             QCOMPARE(name->text(), names[row]);
             QCOMPARE(name->width(), QFontMetrics(name->font()).horizontalAdvance(names[row]));
             QCOMPARE(Child<QLabel>(form, PointLabels[row])->text(), points[row]);
+            // A screen reader hears whose score a number is.
+            QCOMPARE(Child<QLabel>(form, PointLabels[row])->accessibleName(),
+                     names[row] + ": " + points[row]);
         }
     }
 
@@ -132,6 +135,7 @@ private slots:
         QTest::newRow("Enter") << 1 << true;
         QTest::newRow("close box") << 2 << true;
         QTest::newRow("Escape") << 3 << false;
+        QTest::newRow("Ctrl+W, the close box's key") << 4 << true;
     }
 
     void closesByOkEnterAndCloseBoxOnly() {
@@ -144,8 +148,10 @@ private slots:
             QTest::keyClick(&form, Qt::Key_Return);
         else if (way == 2)
             PressCloseBox(form);
-        else
+        else if (way == 3)
             QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            QTest::keyClick(form.focusWidget(), Qt::Key_W, Qt::ControlModifier);
         FlushDeletions();
         QCOMPARE(dialog.isNull(), closes);
     }

@@ -138,6 +138,17 @@ private slots:
         QVERIFY(dialog.isNull());
     }
 
+    // Without a mouse: the list has the focus and names itself, and the close box's key
+    // (Ctrl+W) closes the dialog.
+    void theKeyboardReachesTheListAndClosesTheDialog() {
+        TfrmRecords& form = Open();
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(&List(form)));
+        QCOMPARE(List(form).accessibleName(), QStringLiteral("Top ten"));
+        QTest::keyClick(form.focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        FlushDeletions();
+        QVERIFY(dialog.isNull());
+    }
+
     // The match end shows the list modally, reading the file it has just written.
     void matchEndShowsTheNewTopList() {
         EnsureRecordsFile(dir->Dir());

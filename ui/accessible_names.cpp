@@ -1,0 +1,73 @@
+#include "ui/accessible_names.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QLabel>
+#include <QWidget>
+
+#include <iterator>
+#include <utility>
+
+namespace {
+
+QString NameOf(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+}
+
+void NameIfUnnamed(QWidget* widget, const QString& name) {
+    if (widget != nullptr && !name.isEmpty() && NameOf(widget).isEmpty())
+        widget->setAccessibleName(name);
+}
+
+// "&Font style:" becomes "Font style".
+QString LabelCaption(const QLabel& label) {
+    QString caption = label.text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
+}
+
+// The colour dialog's pickers are worked with the mouse and have no label of their own.
+const std::pair<const char*, const char*> PickerNames[] = {
+    {"QColorPicker", "Hue and saturation"},
+    {"QColorLuminancePicker", "Value"},
+    {"QColorShowLabel", "Chosen colour"},
+};
+
+// The font dialog's three lists, in the order it makes them; only the first two have a
+// label that points at them.
+const char* const FontListNames[] = {"Font", "Font style", "Size"};
+
+} // namespace
+
+void NameUnnamedControls(QWidget& dialog) {
+    const QList<QWidget*> children = dialog.findChildren<QWidget*>();
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        NameIfUnnamed(label->buddy(), LabelCaption(*label));
+    for (QWidget* child : children) {
+        const QString className = QString::fromLatin1(child->metaObject()->className());
+        for (const auto& [pickerClass, name] : PickerNames) {
+            if (className.endsWith(QLatin1String(pickerClass)))
+                NameIfUnnamed(child, QString::fromLatin1(name));
+        }
+    }
+    QList<QWidget*> fontLists;
+    for (QWidget* child : children) {
+        if (QString::fromLatin1(child->metaObject()->className()).endsWith("QFontListView"))
+            fontLists << child;
+    }
+    if (fontLists.size() == static_cast<int>(std::size(FontListNames))) {
+        for (int list = 0; list < fontLists.size(); ++list)
+            NameIfUnnamed(fontLists[list], QString::fromLatin1(FontListNames[list]));
+    }
+    // Second, so that the wholes have their names from the labels by now.
+    for (QWidget* child : children) {
+        if (child->focusProxy() != nullptr)
+            NameIfUnnamed(child, NameOf(child->focusProxy()));
+        if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(child->parentWidget()))
+            NameIfUnnamed(child, NameOf(spinBox));
+    }
+}
