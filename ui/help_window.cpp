@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QShortcut>
 #include <QUrl>
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
@@ -10,6 +11,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     setOpenExternalLinks(false);
     setSource(QUrl(QStringLiteral("qrc:/help/rules.html")));
     resize(580, 640);
+    // The close box's key: a window without a window manager's frame still closes.
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ShowHelpContents(QPointer<HelpWindow>& open, QWidget* owner) {

@@ -97,6 +97,16 @@ private slots:
         QVERIFY(help->isVisible());
     }
 
+    void theCloseBoxKeyClosesTheWindow() {
+        ShowHelpContents(open, owner);
+        const QPointer<QWidget> help = OpenHelpWindows().value(0);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!help->isVisible());
+        DeleteClosedWindows();
+        QVERIFY(help.isNull());
+    }
+
     void closedWindowIsDeletedAndContentsOpensAFreshOne() {
         ShowHelpContents(open, owner);
         const QPointer<QWidget> first = OpenHelpWindows().value(0);
