@@ -63,11 +63,13 @@ private slots:
                 seen = true;
                 unnamed = UnnamedControls(*modal);
             }
-            // The chooser only closes with a contract chosen.
-            if (auto* games = modal->findChild<QListWidget*>(); games && games->isEnabled())
-                games->item(mavo::Wist)->setCheckState(Qt::Checked);
-            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && seen)
+            // The chooser closes only with a contract chosen; the others are cancelled.
+            if (auto* games = modal->findChild<QListWidget*>()) {
+                if (games->isEnabled())
+                    games->item(mavo::Wist)->setCheckState(Qt::Checked);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->done(QDialog::Rejected);
+            }
             modal->close();
         });
         table.window.findChild<QAction*>(command)->trigger();
