@@ -44,6 +44,8 @@ public:
     std::string HandCaption;
     bool AcceptClicks = false;
     std::vector<std::string> FinishOrder;
+    // The pause after each completed trick; only its length is the player's to choose.
+    int TrickPauseMs = DefaultTrickPauseMs;
 
     // --- Queries ---
     static bool HasCard(int card, const TCards& seat);
@@ -100,7 +102,9 @@ public:
     // Sets NeedsPaint and tells the host, so its repaint tick wakes up.
     void RequestPaint();
 
-    static constexpr int TrickPauseMs = 3000;
+    // How long a completed trick stays on show, as described, unless the player chooses
+    // a shorter pause.
+    static constexpr int DefaultTrickPauseMs = 3000;
 
 private:
     // Hit test: the hand slot under a press that hits a card of the hand, or -1.

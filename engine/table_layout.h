@@ -65,6 +65,19 @@ constexpr int HandSlotAt(int x) {
     return (x - HandOrigin.x) / HandPitch;
 }
 
+// A hand slot's picture, and its centre: the keyboard plays a card as a press there.
+constexpr Rect HandSlotRect(int slot) {
+    return {HandSlotPlace(slot).x, HandSlotPlace(slot).y, HandSlotPlace(slot).x + CardWidth,
+            HandSlotPlace(slot).y + CardHeight};
+}
+constexpr Point HandSlotCentre(int slot) {
+    return {HandSlotPlace(slot).x + CardWidth / 2, HandSlotPlace(slot).y + CardHeight / 2};
+}
+
+// The keyboard's focus frame lies inside the framed card's picture, so that drawing the
+// hand again erases it and it never touches a neighbour.
+inline constexpr int FocusFrameWidth = 4;
+
 constexpr bool InHandHitArea(int x, int y) {
     return x >= HandHitArea.left && x <= HandHitArea.right && y >= HandHitArea.top &&
            y <= HandHitArea.bottom;

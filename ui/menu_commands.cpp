@@ -1,13 +1,14 @@
 // The menu bar and the commands behind it.
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
-#include "ui/app_settings.h"
 #include "ui/accessible_names.h"
+#include "ui/app_settings.h"
 #include "ui/help_window.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 #include "ui/window_boxes.h"
 
+#include <QActionGroup>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -26,7 +27,50 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QS
     return menu;
 }
 
+// The platform's keys for a standard command; the usual key where the platform has none.
+void SetStandardShortcut(QAction& item, QKeySequence::StandardKey standard, QKeyCombination usual) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (keys.isEmpty())
+        item.setShortcut(QKeySequence(usual));
+    else
+        item.setShortcuts(keys);
+}
+
+// The trick pauses on offer, the described three seconds first.
+struct TrickPauseChoice {
+    int milliseconds;
+    const char* caption;
+};
+constexpr TrickPauseChoice TrickPauseChoices[] = {
+    {3000, "3 seconds"},
+    {1500, "1.5 seconds"},
+    {750, "0.75 seconds"},
+};
+
 } // namespace
+
+void TfrmMavo::BuildTrickPauseMenu(QMenu* options) {
+    QMenu* pause = options->addMenu(QStringLiteral("Trick Pause"));
+    pause->setObjectName("miTrickPause");
+    pause->menuAction()->setObjectName("miTrickPause");
+    auto* choices = new QActionGroup(pause);
+    choices->setExclusive(true);
+    for (const TrickPauseChoice& choice : TrickPauseChoices) {
+        QAction* item = pause->addAction(QString::fromLatin1(choice.caption));
+        item->setObjectName(QStringLiteral("miTrickPause%1").arg(choice.milliseconds));
+        item->setCheckable(true);
+        item->setChecked(choice.milliseconds == TrickPauseMs);
+        choices->addAction(item);
+        const int milliseconds = choice.milliseconds;
+        connect(item, &QAction::triggered, this,
+                [this, milliseconds] { miTrickPauseClick(milliseconds); });
+    }
+}
+
+void TfrmMavo::miTrickPauseClick(int milliseconds) {
+    TrickPauseMs = milliseconds;
+    settings_.setTrickPauseMs(milliseconds);
+}
 
 QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)()) {
     QAction* item = menu->addAction(caption);
@@ -36,11 +80,14 @@ QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::
 }
 
 void TfrmMavo::BuildMenu() {
-    // No caption carries an access key and no item has a shortcut: the menu is for the mouse.
+    // No caption carries an access key. New, Exit and Contents have the keys people expect
+    // of them, as the platform spells them.
     QMenuBar* bar = menuBar();
 
     QMenu* game = AddMenu(bar, "miGame", QStringLiteral("Game"));
-    AddItem(game, QStringLiteral("New"), &TfrmMavo::miNewClick)->setObjectName("miNew");
+    QAction* newMatch = AddItem(game, QStringLiteral("New"), &TfrmMavo::miNewClick);
+    newMatch->setObjectName("miNew");
+    SetStandardShortcut(*newMatch, QKeySequence::New, Qt::CTRL | Qt::Key_N);
     // Saving and loading a match were never offered; the items stay hidden.
     QAction* open = AddItem(game, QStringLiteral("Open"), nullptr);
     open->setObjectName("miOpen");
@@ -49,7 +96,9 @@ void TfrmMavo::BuildMenu() {
     save->setObjectName("miSave");
     save->setVisible(false);
     game->addSeparator()->setObjectName("N1");
-    AddItem(game, QStringLiteral("Exit"), &TfrmMavo::miExitClick)->setObjectName("miExit");
+    QAction* exit = AddItem(game, QStringLiteral("Exit"), &TfrmMavo::miExitClick);
+    exit->setObjectName("miExit");
+    SetStandardShortcut(*exit, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
 
     QMenu* options = AddMenu(bar, "miOptions", QStringLiteral("Options"));
     AddItem(options, QStringLiteral("Player Name"), &TfrmMavo::miPlayerNameClick)
@@ -57,6 +106,8 @@ void TfrmMavo::BuildMenu() {
     AddItem(options, QStringLiteral("Font"), &TfrmMavo::miFontClick)->setObjectName("miFont");
     AddItem(options, QStringLiteral("Background"), &TfrmMavo::miBackgroundClick)
         ->setObjectName("miBackground");
+    options->addSeparator();
+    BuildTrickPauseMenu(options);
     options->addSeparator();
     QAction* scale = options->addAction(QStringLiteral("Scale Table to Window"));
     scale->setObjectName("miScaleToWindow");
@@ -76,6 +127,7 @@ void TfrmMavo::BuildMenu() {
     QAction* contents = AddItem(help, QStringLiteral("Contents"), &TfrmMavo::miMavoHelpClick);
     contents->setObjectName("miMavoHelp");
     contents->setStatusTip(QStringLiteral("Contents"));
+    SetStandardShortcut(*contents, QKeySequence::HelpContents, Qt::Key_F1);
     QAction* about = AddItem(help, QStringLiteral("About.."), &TfrmMavo::About1Click);
     about->setObjectName("About1");
     about->setStatusTip(QStringLiteral("About"));

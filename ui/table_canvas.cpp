@@ -92,6 +92,21 @@ void TableCanvas::TextOut(int x, int y, const QString& text) {
     });
 }
 
+void TableCanvas::FrameRect(const mavo::layout::Rect& rect, const QColor& color, int width) {
+    const int left = rect.left;
+    const int top = rect.top;
+    const int right = rect.right;
+    const int bottom = rect.bottom;
+    WithPainter([&](QPainter& painter) {
+        painter.fillRect(viewport_.ToDevice(left, top, right, top + width), color);
+        painter.fillRect(viewport_.ToDevice(left, bottom - width, right, bottom), color);
+        painter.fillRect(viewport_.ToDevice(left, top + width, left + width, bottom - width),
+                         color);
+        painter.fillRect(viewport_.ToDevice(right - width, top + width, right, bottom - width),
+                         color);
+    });
+}
+
 void TableCanvas::Draw(int x, int y, const QImage& picture) {
     const QSize size = DeviceSize(picture.size());
     if (size == picture.size()) {

@@ -53,6 +53,8 @@ public:
     void TextOut(mavo::layout::Point place, const QString& text) {
         TextOut(place.x, place.y, text);
     }
+    // Draws a frame `width` pixels wide just inside the rectangle, in the given colour.
+    void FrameRect(const mavo::layout::Rect& rect, const QColor& color, int width);
     // Draws a picture made at table size with its top-left corner at (x, y), scaled to
     // the device size it covers there.
     void Draw(int x, int y, const QImage& picture);

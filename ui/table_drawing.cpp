@@ -22,6 +22,7 @@ void TfrmMavo::RepaintTable() {
     DrawHand();
     DrawOpponents();
     canvas_.Unlock();
+    DescribeTableAloud();
     Painting = false;
     NeedsPaint = false;
     PaintTimer.stop();
@@ -51,6 +52,7 @@ void TfrmMavo::DrawHand() {
     const mavo::TCards& human = Seats[mavo::HumanSeat];
     for (int slot = 0; slot < mavo::HandSize; ++slot)
         DrawCard(layout::HandSlotPlace(slot), human.Cards[slot] + 1);
+    DrawFocusFrame();
     canvas_.FillRect(layout::HumanNameFill);
     canvas_.TextOut(layout::HumanNamePlace, Text(human.Name));
 }

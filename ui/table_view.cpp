@@ -2,6 +2,7 @@
 
 #include "ui/table_canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 TableView::TableView(TableCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     // The surface covers every pixel, so Qt need not erase anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TableView::SetScaleToWindow(bool scale) {
@@ -39,6 +41,20 @@ void TableView::paintEvent(QPaintEvent* event) {
 void TableView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = canvas_.Viewport().ToTable(event->position());
     emit Pressed(at.x(), at.y());
+}
+
+void TableView::keyPressEvent(QKeyEvent* event) {
+    constexpr Qt::KeyboardModifiers Combining =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const int key = event->key();
+    const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control ||
+                              key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta ||
+                              key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+    if (modifierOnly || (event->modifiers() & Combining)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit KeyPressed(key, event->isAutoRepeat());
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {

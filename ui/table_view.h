@@ -8,7 +8,8 @@ class TableCanvas;
 // reports what the window has to act on: mouse presses, in the table's own coordinates,
 // and the platform's invalidations (shown, resized, font or colour or screen changed),
 // after which the table must be drawn anew. Its own updates, asked for after a repaint,
-// only copy the surface to the screen.
+// only copy the surface to the screen. It takes the keyboard focus, so that the hand can
+// be played with keys.
 class TableView : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
 
 signals:
     void Pressed(int x, int y);
+    // A key pressed on the table (modifier keys and key combinations with Ctrl, Alt or
+    // Meta are left to the shortcuts).
+    void KeyPressed(int key, bool autoRepeat);
     void Invalidated();
 
 protected:
@@ -28,6 +32,7 @@ protected:
     // A press of any button plays; the second press of a double click arrives here too,
     // through QWidget's own mouseDoubleClickEvent.
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -52,9 +52,13 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     table_->setPalette(palette);
     setCentralWidget(table_);
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
+    connect(table_, &TableView::KeyPressed, this, &TfrmMavo::FormKeyDown);
+    table_->setFocus();
     connect(table_, &TableView::Invalidated, this, &TfrmMavo::EraseInvalidatedTable);
     table_->SetScaleToWindow(settings_.scaleToWindow());
 
+    // The trick pause the player chose last time; the described three seconds otherwise.
+    TrickPauseMs = settings_.trickPauseMs();
     BuildMenu();
 
     // Without a frame (as the window opens, before a window manager has framed it) the
@@ -94,6 +98,7 @@ void TfrmMavo::FormCreate(const std::string& executablePath) {
     // window is shown, which asks for its own repaint.
     Painting = false;
     NeedsPaint = false;
+    DescribeTableAloud();
     // Last, so that a records file that cannot be made leaves a complete window behind.
     const RecordsLocation records = ChooseRecordsLocation(ExeDir);
     RecordsDir = records.Dir;
@@ -178,6 +183,7 @@ void TfrmMavo::FitOuterSize() {
 }
 
 void TfrmMavo::FormMouseDown(int x, int y) {
+    HideFocusFrame();
     if (AcceptClicks)
         HandleClick(x, y, false);
 }

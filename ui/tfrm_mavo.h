@@ -8,6 +8,7 @@
 #include "ui/card_images.h"
 #include "ui/table_canvas.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
@@ -66,6 +67,14 @@ public:
     void FormClose();
     void FormMouseDown(int x, int y);
 
+    // --- Keyboard play and the screen reader's table (table_access.cpp) ---
+    // A key on the table: the first shows the focus frame on the hand; then Left, Right,
+    // Home and End move it over the cards, and Return, Enter and Space play the framed
+    // card as a press at its centre would.
+    void FormKeyDown(int key, bool autoRepeat);
+    // The hand slot inside the focus frame, or -1 while no frame is shown.
+    int FramedSlot() const;
+
     // --- Menu commands (menu_commands.cpp) ---
     void miNewClick();
     void miExitClick();
@@ -78,6 +87,8 @@ public:
     void About1Click();
     // Scale Table to Window: the table grows with the window, or keeps its place.
     void miScaleToWindowClick(bool checked);
+    // Options > Trick Pause: the pause after each trick, remembered for the next start.
+    void miTrickPauseClick(int milliseconds);
 
     // The table colour, and the font the table's texts take after the Font command.
     QColor TableColor() const;
@@ -105,6 +116,8 @@ public:
     void RepaintRequested() override;
 
 protected:
+    // Tells assistive technology that the table's name or description has changed.
+    virtual void TableAccessibilityChanged(QAccessible::Event change);
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -116,6 +129,12 @@ private:
     // Draws image 0..32 with its top-left corner at a table point.
     void DrawCard(mavo::layout::Point place, int image);
     void BuildMenu();
+    void BuildTrickPauseMenu(QMenu* options);
+    void HideFocusFrame();
+    void DrawFocusFrame();
+    // Gives the table its name and description in words for this repaint, and tells the
+    // screen reader when they have changed.
+    void DescribeTableAloud();
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)());
     void SetTableColor(const QColor& color);
     void SetWindowFont(const QFont& font);
@@ -132,4 +151,8 @@ private:
     bool fitted_ = false;
     // The help window while it is open.
     QPointer<HelpWindow> helpWindow_;
+    // The keyboard's focus frame: shown from a key on the table until the next mouse press,
+    // on the slot the keys last moved it to (or the nearest card left there).
+    bool frameShown_ = false;
+    int frameSlot_ = 0;
 };

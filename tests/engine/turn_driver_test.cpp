@@ -1,5 +1,6 @@
 #include "scripted_host.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{3,
                               {"play 0 0", "play 1 8", "play 2 16", "trick 3 50", "repaint",
                                "pause 3000", "play 3 25"}}));
+
+// A shorter pause changes the pause's length and nothing else: the same events in the
+// same order as with the described three seconds.
+TEST(TurnDriver, TheChosenTrickPauseChangesOnlyThePausesLength) {
+    const auto play = [](int pauseMs) {
+        TableFixture f;
+        f.StartContract(Wist, 2, 2);
+        f.SetHands(OneSuitEach);
+        f.table.TrickPauseMs = pauseMs;
+        f.table.ComputerPlay(f.table.Seats[2], 0);
+        f.table.ComputerPlay(f.table.Seats[3], 1);
+        f.host.Take();
+        f.PressSlot(0);
+        f.PressSlot(1);
+        return f.host.Take();
+    };
+    const std::vector<std::string> described = play(MavoTable::DefaultTrickPauseMs);
+    EXPECT_EQ(std::count(described.begin(), described.end(), "pause 3000"), 2);
+    for (int pauseMs : {1500, 750}) {
+        std::vector<std::string> expected = described;
+        std::replace(expected.begin(), expected.end(), std::string("pause 3000"),
+                     "pause " + std::to_string(pauseMs));
+        EXPECT_EQ(play(pauseMs), expected) << pauseMs;
+    }
+}
 
 TEST(TurnDriver, TheCaptionNamesTheHumanAsNamedNow) {
     TableFixture f;

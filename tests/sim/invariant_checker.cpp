@@ -172,7 +172,7 @@ void InvariantChecker::TrickSettled(int winner, int value) {
 void InvariantChecker::Paused(int milliseconds) {
     Event("pause");
     Expect(phase_ == Phase::TrickShown, "a pause that does not follow a trick");
-    Expect(milliseconds == MavoTable::TrickPauseMs, "the trick pause is not 3000 ms");
+    Expect(milliseconds == MavoTable::DefaultTrickPauseMs, "the trick pause is not 3000 ms");
     phase_ = Phase::ContractInPlay;
     CheckTable();
 }

@@ -1,13 +1,17 @@
 // The main window as the player meets it: start-up, closing and the menu commands.
 #include "records/records_file.h"
+#include "ui/app_settings.h"
 #include "window_fixture.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,11 +65,15 @@ private slots:
 
     void theMenuReadsAsDesigned() {
         WindowUnderTest table;
+        // Only the commands people reach by key have one.
+        const QMap<QString, QKeySequence> shortcuts{{"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                                    {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                                                    {"Contents", QKeySequence(Qt::Key_F1)}};
         QStringList seen;
         for (QAction* menu : table.window.menuBar()->actions()) {
             QStringList items;
             for (QAction* item : menu->menu()->actions()) {
-                QVERIFY(item->shortcut().isEmpty());
+                QCOMPARE(item->shortcut(), shortcuts.value(item->text()));
                 // Only the added options carry a check mark.
                 if (item->objectName() != QStringLiteral("miScaleToWindow"))
                     QVERIFY(!item->isCheckable());
@@ -77,12 +85,90 @@ private slots:
             }
             seen << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(seen,
-                 (QStringList{"Game: New, -, Exit",
-                              "Options: Player Name, Font, Background, -, Scale Table to Window",
-                              "Info: Score, Top", "Help: Contents, About.."}));
+        QCOMPARE(seen, (QStringList{"Game: New, -, Exit",
+                                    "Options: Player Name, Font, Background, -, Trick Pause, -, "
+                                    "Scale Table to Window",
+                                    "Info: Score, Top", "Help: Contents, About.."}));
+        // Qt shows the keys in the menu, in the platform's spelling.
+        QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Ctrl+N"));
         QVERIFY(!Item(table.window, "miOpen")->isVisible());
         QVERIFY(!Item(table.window, "miSave")->isVisible());
+    }
+
+    void theShortcutsRunTheirCommands() {
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ModalAnswerer answerer([](QWidget* modal) {
+            if (auto* games = modal->findChild<QListWidget*>(); games && games->isEnabled())
+                games->item(mavo::Levate)->setCheckState(Qt::Checked);
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(box->text().startsWith("Are you sure") ? QMessageBox::No
+                                                                   : QMessageBox::Ok)
+                    ->click();
+            else
+                modal->close();
+        });
+        QTest::keyClick(window.Table(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(answerer.Titles, QStringList{"Choose a game"});
+        QCOMPARE(window.CurrentGame, int(mavo::Levate));
+
+        // The offscreen platform does not hand the activation back when a dialog closes, as
+        // a window manager does; shortcuts only reach the active window.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.Table(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(answerer.Titles.value(1), QStringLiteral("Confirm"));
+        QVERIFY(window.isVisible());
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.Table(), Qt::Key_F1);
+        const auto helpIsOpen = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* widget) {
+                return widget->isVisible() && widget->windowTitle() == "Quorvel Help";
+            });
+        };
+        QTRY_VERIFY(helpIsOpen());
+    }
+
+    // Options > Trick Pause: three exclusive lengths, the described one checked at first; the
+    // choice sets the table's pause and is there again in the next window.
+    void theTrickPauseIsChosenInItsSubmenuAndRemembered() {
+        {
+            WindowUnderTest table;
+            TfrmMavo& window = table.window;
+            QMenu* options = window.findChild<QMenu*>("miOptions");
+            QMenu* pause = window.findChild<QMenu*>("miTrickPause");
+            QVERIFY(pause);
+            QCOMPARE(options->actions().indexOf(pause->menuAction()), 4);
+            QCOMPARE(pause->title(), QStringLiteral("Trick Pause"));
+            QStringList captions;
+            for (QAction* item : pause->actions()) {
+                captions << item->text() + (item->isChecked() ? "*" : "");
+                QVERIFY(item->isCheckable());
+                QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
+            }
+            QCOMPARE(captions, (QStringList{"3 seconds*", "1.5 seconds", "0.75 seconds"}));
+            QCOMPARE(window.TrickPauseMs, 3000);
+
+            pause->actions()[2]->trigger();
+            QCOMPARE(window.TrickPauseMs, 750);
+            QVERIFY(pause->actions()[2]->isChecked());
+            QVERIFY(!pause->actions()[0]->isChecked());
+            pause->actions()[1]->trigger();
+            QCOMPARE(window.TrickPauseMs, 1500);
+        }
+        mavo::SeededRandom random(3);
+        QTemporaryDir directory;
+        TfrmMavo again(random, (directory.path() + "/mavo").toStdString());
+        QCOMPARE(again.TrickPauseMs, 1500);
+        QVERIFY(again.findChild<QAction*>("miTrickPause1500")->isChecked());
+        again.findChild<QAction*>("miTrickPause3000")->trigger();
+        QCOMPARE(AppSettings().trickPauseMs(), 3000);
     }
 
     void aPressBeforeTheFirstMatchDoesNothing() {

@@ -1,0 +1,100 @@
+// The table for a player without a mouse or without sight: the keyboard's focus frame over
+// the hand with the keys that move it and play, and the table in words for screen readers.
+#include "engine/table_layout.h"
+#include "ui/hand_focus.h"
+#include "ui/table_description.h"
+#include "ui/table_view.h"
+#include "ui/tfrm_mavo.h"
+
+#include <QAccessible>
+
+namespace {
+
+namespace layout = mavo::layout;
+
+// Clear on the white of a card, its red and black pips and the green table.
+const QColor FocusFrameColor(0, 90, 255);
+
+} // namespace
+
+void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
+    // The first key only shows where the keys act: no card is played unseen.
+    if (!frameShown_) {
+        frameShown_ = true;
+        RequestPaint();
+        return;
+    }
+    const mavo::TCards& hand = Seats[mavo::HumanSeat];
+    const auto move = [&](mavo::HandMove direction) {
+        const int slot = mavo::MoveInHand(hand, frameSlot_, direction);
+        if (slot >= 0)
+            frameSlot_ = slot;
+        RequestPaint();
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        move(mavo::HandMove::Left);
+        break;
+    case Qt::Key_Right:
+        move(mavo::HandMove::Right);
+        break;
+    case Qt::Key_Home:
+        move(mavo::HandMove::First);
+        break;
+    case Qt::Key_End:
+        move(mavo::HandMove::Last);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        // A held key plays one card, not one per repeat.
+        const int slot = FramedSlot();
+        if (autoRepeat || slot < 0 || !AcceptClicks)
+            break;
+        // Exactly a press at the card's centre: an illegal card is refused as a click is.
+        const layout::Point centre = layout::HandSlotCentre(slot);
+        HandleClick(centre.x, centre.y, false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int TfrmMavo::FramedSlot() const {
+    if (!frameShown_ || CurrentGame < mavo::MavoLayout)
+        return -1;
+    return mavo::FollowHand(Seats[mavo::HumanSeat], frameSlot_);
+}
+
+void TfrmMavo::HideFocusFrame() {
+    if (!frameShown_)
+        return;
+    frameShown_ = false;
+    RequestPaint();
+}
+
+void TfrmMavo::DrawFocusFrame() {
+    const int slot = FramedSlot();
+    if (slot >= 0)
+        canvas_.FrameRect(layout::HandSlotRect(slot), FocusFrameColor, layout::FocusFrameWidth);
+}
+
+void TfrmMavo::DescribeTableAloud() {
+    const mavo::TableWords words = mavo::DescribeTable(*this, FramedSlot());
+    const QString name = QString::fromStdString(words.Name);
+    const QString description = QString::fromStdString(words.Description);
+    if (name != table_->accessibleName()) {
+        table_->setAccessibleName(name);
+        TableAccessibilityChanged(QAccessible::NameChanged);
+    }
+    if (description != table_->accessibleDescription()) {
+        table_->setAccessibleDescription(description);
+        TableAccessibilityChanged(QAccessible::DescriptionChanged);
+    }
+}
+
+void TfrmMavo::TableAccessibilityChanged(QAccessible::Event change) {
+    QAccessibleEvent event(table_, change);
+    QAccessible::updateAccessibility(&event);
+}
