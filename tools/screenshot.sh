@@ -3,8 +3,9 @@
 # would: a trick contract ("Wist") while its first trick is shown, and the layout contract
 # ("Mavo") after a few turns. Development tool; needs xvfb, xdotool and imagemagick.
 # Usage: tools/screenshot.sh [BUILD_DIR=build] [OUT_DIR=docs]
-# Writes OUT_DIR/screenshot.png (the trick contract, shown in the README) and
-# OUT_DIR/layout-contract.png, each the window alone.
+# Writes OUT_DIR/screenshot.png (the trick contract, shown in the README),
+# OUT_DIR/layout-contract.png and OUT_DIR/keyboard-play.png (a match started and played
+# with keys alone, the focus frame on the hand), each the window alone.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +28,8 @@ cleanup() {
 trap cleanup EXIT
 
 export DISPLAY=":$((200 + RANDOM % 100))" QT_QPA_PLATFORM=xcb
+# The game starts as it does without settings; the player's own stay untouched.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
@@ -144,4 +147,32 @@ for turn in $(seq 6); do
 done
 sleep 0.3
 shoot "$out_dir/layout-contract.png"
+stop_game
+
+# Keys alone: Ctrl+N, the chooser (Down to "Wist", Space ticks, Enter is OK), then two
+# cards played from the focus frame: the first key shows the frame, Return plays the framed
+# card, and a card that may not be played is answered and the frame moved on. The trick
+# pause is set to its shortest, as the Trick Pause menu would remember it.
+mkdir -p "$XDG_CONFIG_HOME/Mavo"
+printf '[Play]\nTrickPauseMs=750\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
+start_game
+xdotool windowfocus --sync "$table" key ctrl+n
+chooser=$(wait_for_window "Choose a game")
+sleep 0.3
+xdotool windowfocus --sync "$chooser" key Down space Return
+sleep 0.5
+xdotool windowfocus --sync "$table" key Right
+sleep 0.2
+for card in 1 2; do
+    for attempt in $(seq 8); do
+        xdotool windowfocus --sync "$table" key Return
+        sleep 0.6
+        [ -z "$(window_named Error)" ] && break
+        answer_boxes
+        xdotool windowfocus --sync "$table" key Right
+        sleep 0.2
+    done
+    sleep 1.2
+done
+shoot "$out_dir/keyboard-play.png"
 stop_game
