@@ -102,9 +102,8 @@ void TfrmMavo::FormCreate(const std::string& executablePath) {
     // Last, so that a records file that cannot be made leaves a complete window behind.
     const RecordsLocation records = ChooseRecordsLocation(ExeDir);
     RecordsDir = records.Dir;
-    if (!records.Failure.empty()) {
+    if (!records.Failure.empty())
         ShowWindowBox(this, mavo::MessageKind::Error, QString::fromStdString(records.Failure));
-    }
 }
 
 void TfrmMavo::ApplySettings() {
