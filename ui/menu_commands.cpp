@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <iterator>
+
 namespace {
 
 constexpr int MaxNameLength = 255;
@@ -46,6 +48,18 @@ constexpr TrickPauseChoice TrickPauseChoices[] = {
     {1500, "1.5 seconds"},
     {750, "0.75 seconds"},
 };
+
+constexpr bool OffersTheRememberedPauses() {
+    if (std::size(TrickPauseChoices) != std::size(AppSettings::TrickPauses))
+        return false;
+    for (std::size_t choice = 0; choice < std::size(TrickPauseChoices); ++choice) {
+        if (TrickPauseChoices[choice].milliseconds != AppSettings::TrickPauses[choice])
+            return false;
+    }
+    return TrickPauseChoices[0].milliseconds == mavo::MavoTable::DefaultTrickPauseMs;
+}
+static_assert(OffersTheRememberedPauses(),
+              "the menu offers the pauses the settings keep, the described one first");
 
 } // namespace
 
