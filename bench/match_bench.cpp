@@ -34,9 +34,7 @@ public:
     mavo::MavoTable* table = nullptr;
     void Beep() override {}
     void ShowMessage(mavo::MessageKind, const std::string&) override {}
-    int ChooseContract() override {
-        return table->PickUnplayedGame(table->PlayedGames[table->Chooser]);
-    }
+    int ChooseContract() override { return table->PickComputerContract(); }
     void ShowScores() override {}
     void RecordMatchResult() override {}
     void RepaintNow() override {}
@@ -52,13 +50,12 @@ void BM_WholeMatchLegalPresses(benchmark::State& state) {
     for (auto _ : state) {
         table.NewMatch();
         while (!table.MatchOver()) {
-            for (int slot = 0; slot < mavo::HandSize; ++slot) {
-                const mavo::layout::Point place = mavo::layout::HandSlotPlace(slot);
-                if (table.IsLegalClick(place.x, place.y)) {
-                    table.HandleClick(place.x, place.y, false);
-                    break;
-                }
-            }
+            const bool laying = table.CurrentGame == mavo::MavoLayout;
+            const mavo::SeatView human(table, mavo::HumanSeat,
+                                       laying ? mavo::SeatView::Ask::LayoutCard
+                                              : mavo::SeatView::Ask::TrickCard);
+            const mavo::layout::Point place = mavo::layout::HandSlotPlace(human.FirstLegal());
+            table.HandleClick(place.x, place.y, false);
         }
     }
     state.SetItemsProcessed(state.iterations());

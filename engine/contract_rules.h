@@ -3,6 +3,7 @@
 #include "engine/cards.h"
 
 #include <array>
+#include <cstdint>
 
 namespace mavo {
 
@@ -91,11 +92,27 @@ constexpr bool IsScoringCard(const TrickScoring& scoring, int card) {
            (IsDiamond(card) && scoring.perDiamond != 0);
 }
 
+// The cards the contract scores at all, as bits: bit n for card n.
+constexpr std::uint32_t ScoringCards(const TrickScoring& scoring) {
+    std::uint32_t cards = 0;
+    for (int card = 0; card < DeckSize; ++card)
+        cards |= IsScoringCard(scoring, card) ? std::uint32_t{1} << card : 0u;
+    return cards;
+}
+
 constexpr int TrickPoints(const TrickScoring& scoring, const std::array<int, SeatCount>& trick) {
     int points = scoring.perTrick;
     for (int card : trick)
         points += CardPoints(scoring, card);
     return points;
 }
+
+// The scoring cards of each contract's row, worked out once, for the test of an early end.
+inline constexpr std::array<std::uint32_t, ContractCount> ScoringCardSets = [] {
+    std::array<std::uint32_t, ContractCount> sets{};
+    for (int contract = 0; contract < ContractCount; ++contract)
+        sets[contract] = ScoringCards(TrickContractRules[contract].scoring);
+    return sets;
+}();
 
 } // namespace mavo

@@ -32,7 +32,7 @@ PlayResult MavoTable::LayCard(TCards& seat, int slot) {
 void MavoTable::FinishHand(TCards& seat) {
     FinishOrder.push_back(seat.Name);
     RequestPaint();
-    Announce(MessageKind::Information, seat.Name + " finished the game");
+    AnnounceSeat(seat.Name, " finished the game");
 }
 
 PlayResult MavoTable::HumanLay(int slot) {
@@ -55,15 +55,13 @@ PlayResult MavoTable::ComputerLay(TCards& seat) {
     if (SkipNext) {
         RequestPaint();
         SkipNext = false;
-        Announce(MessageKind::Information, seat.Name + " skipped");
+        AnnounceSeat(seat.Name, " skipped");
         return PlayResult::NoCards;
     }
-    for (int slot = 0; slot < HandSize; ++slot) {
-        if (!CanLay(seat, slot))
-            continue;
-        // Something can be laid: which card is the seat's player's choice.
-        const PlayResult result =
-            LayCard(seat, AskForCard(SeatOf(seat), SeatView::Ask::LayoutCard));
+    // When something can be laid, which card is the seat's player's choice.
+    const int slot = AskForCard(SeatOf(seat), SeatView::Ask::LayoutCard);
+    if (slot >= 0) {
+        const PlayResult result = LayCard(seat, slot);
         if (CardCount(seat) == 0) {
             FinishHand(seat);
             return PlayResult::Finished;
@@ -71,7 +69,7 @@ PlayResult MavoTable::ComputerLay(TCards& seat) {
         return result;
     }
     RequestPaint();
-    Announce(MessageKind::Information, seat.Name + " passed");
+    AnnounceSeat(seat.Name, " passed");
     return PlayResult::LaidOrPassed;
 }
 
@@ -80,7 +78,7 @@ void MavoTable::OpeningPass(bool& humanDone) {
     if (HumanCannotLay()) {
         RequestPaint();
         humanDone = true;
-        Announce(MessageKind::Information, Seats[HumanSeat].Name + " passed");
+        AnnounceSeat(Seats[HumanSeat].Name, " passed");
     }
 }
 
@@ -88,7 +86,7 @@ bool MavoTable::ExtraTurn() {
     if (HumanCannotLay()) {
         if (Leader == HumanSeat)
             RequestPaint();
-        Announce(MessageKind::Information, Seats[HumanSeat].Name + " passed");
+        AnnounceSeat(Seats[HumanSeat].Name, " passed");
         return false;
     }
     // The human plays again with the next press, in a circuit led by the human.
@@ -104,13 +102,13 @@ void MavoTable::TurnCheck() {
         if (CardCount(human) > 0) {
             RequestPaint();
             SkipNext = false;
-            Announce(MessageKind::Information, human.Name + " skipped");
+            AnnounceSeat(human.Name, " skipped");
         }
         HandleClick(0, 0, true);
     } else if (HumanCannotLay()) {
         if (CardCount(human) > 0) {
             RequestPaint();
-            Announce(MessageKind::Information, human.Name + " passed");
+            AnnounceSeat(human.Name, " passed");
         }
         HandleClick(0, 0, true);
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mavo {
@@ -116,6 +117,8 @@ private:
     void AskForContract();
     int SeatOf(const TCards& seat) const;
     void Announce(MessageKind kind, const std::string& text);
+    // An information box about a seat: its name followed by the ending.
+    void AnnounceSeat(const std::string& name, std::string_view ending);
     // A computer seat's turn: it plays again for as long as it earns an extra turn.
     void ComputerTurn(int seat, int position);
     void SettleTrick();
@@ -134,7 +137,8 @@ private:
     void AwardFinishingBonuses();
     void TakeTrickCard(TCards& seat, int slot, int position);
 
-    // Hands the seat's card to the player's choice of slot, checked against the rules.
+    // The slot the seat's player picks, checked against the rules; -1 when the seat has
+    // nothing it may play.
     int AskForCard(int seat, SeatView::Ask ask);
     void RecordPlayed(int seat, int card);
 
@@ -143,6 +147,7 @@ private:
     ClassicPlayer classic_;
     std::array<ComputerPlayer*, SeatCount> players_;
     std::array<PlayedCard, DeckSize> played_{};
+    std::string message_; // reused for every announcement about a seat
     int playedCount_ = 0;
 };
 

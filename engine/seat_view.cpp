@@ -6,6 +6,9 @@
 
 namespace mavo {
 
+SeatView::SeatView(const MavoTable& table, int seat, Ask ask)
+    : table_(table), seat_(seat), ask_(ask), legal_(LegalBits()) {}
+
 int SeatView::Contract() const {
     return ask_ == Ask::Contract ? NoContract : table_.CurrentGame;
 }
@@ -47,28 +50,26 @@ int SeatView::GamesPlayed() const {
 }
 
 unsigned SeatView::LegalBits() const {
+    const std::array<int, HandSize>& cards = table_.Seats[seat_].Cards;
     unsigned bits = 0;
-    const TCards& record = table_.Seats[seat_];
     switch (ask_) {
     case Ask::TrickCard: {
         // Any card when leading or when holding none of the led suit; else that suit.
+        // Card numbers held are never negative, so a shift gives the suit.
+        const int ledSuit = table_.Trick[0] == NoCard ? -1 : table_.Trick[0] >> 3;
         unsigned held = 0;
         unsigned following = 0;
-        const int led = table_.Trick[0];
         for (int slot = 0; slot < HandSize; ++slot) {
-            const int card = record.Cards[slot];
-            if (card == NoCard)
-                continue;
-            held |= 1u << slot;
-            if (led != NoCard && SuitOf(card) == SuitOf(led))
-                following |= 1u << slot;
+            const int card = cards[slot];
+            held |= card >= 0 ? 1u << slot : 0u;
+            following |= card >= 0 && (card >> 3) == ledSuit ? 1u << slot : 0u;
         }
         bits = following != 0 ? following : held;
         break;
     }
     case Ask::LayoutCard:
         for (int slot = 0; slot < HandSize; ++slot)
-            bits |= table_.CanLay(record, slot) ? 1u << slot : 0u;
+            bits |= table_.CanLay(table_.Seats[seat_], slot) ? 1u << slot : 0u;
         break;
     case Ask::Contract:
         for (int contract = 0; contract < ContractCount; ++contract)
@@ -80,18 +81,13 @@ unsigned SeatView::LegalBits() const {
 
 SeatView::Choices SeatView::Legal() const {
     Choices choices;
-    for (unsigned bits = LegalBits(); bits != 0; bits &= bits - 1)
+    for (unsigned bits = legal_; bits != 0; bits &= bits - 1)
         choices.values[choices.count++] = std::countr_zero(bits);
     return choices;
 }
 
 int SeatView::FirstLegal() const {
-    const unsigned bits = LegalBits();
-    return bits != 0 ? std::countr_zero(bits) : -1;
-}
-
-bool SeatView::IsLegal(int choice) const {
-    return choice >= 0 && choice < 32 && ((LegalBits() >> choice) & 1u) != 0;
+    return legal_ != 0 ? std::countr_zero(legal_) : -1;
 }
 
 } // namespace mavo

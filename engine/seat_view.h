@@ -17,7 +17,7 @@ class SeatView {
 public:
     enum class Ask { TrickCard, LayoutCard, Contract };
 
-    SeatView(const MavoTable& table, int seat, Ask ask) : table_(table), seat_(seat), ask_(ask) {}
+    SeatView(const MavoTable& table, int seat, Ask ask);
 
     int Seat() const { return seat_; }
     Ask Question() const { return ask_; }
@@ -45,7 +45,10 @@ public:
     // The first of them, and whether a slot or contract is one of them: the cheap
     // questions of the Classic player and of the table's check of every answer.
     int FirstLegal() const;
-    bool IsLegal(int choice) const;
+    bool IsLegal(int choice) const {
+        return choice >= 0 && choice < 32 && ((legal_ >> choice) & 1u);
+    }
+    bool HasChoice() const { return legal_ != 0; }
 
 private:
     // The legal slots or contracts as bits, bit i for slot or contract i.
@@ -54,6 +57,7 @@ private:
     const MavoTable& table_;
     int seat_;
     Ask ask_;
+    unsigned legal_;
 };
 
 } // namespace mavo

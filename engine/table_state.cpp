@@ -72,7 +72,7 @@ bool MavoTable::MatchOver() const {
 void MavoTable::ResetHands() {
     for (int seat = 0; seat < SeatCount; ++seat) {
         Seats[seat].Cards.fill(NoCard);
-        if (seat != HumanSeat)
+        if (seat != HumanSeat && Seats[seat].Name != ComputerNames[seat])
             Seats[seat].Name = ComputerNames[seat];
     }
 }
@@ -83,14 +83,14 @@ void MavoTable::Deal() {
     // Seat by seat and slot by slot, draw a card and draw again while it is already
     // dealt; the last seat gets what is left the same way.
     playedCount_ = 0;
-    std::array<bool, DeckSize> dealt{};
+    std::uint32_t dealt = 0; // bit n: card n is dealt
     for (TCards& seat : Seats) {
         for (int& slot : seat.Cards) {
             int card;
             do {
                 card = random_.Uniform(DeckSize);
-            } while (dealt[card]);
-            dealt[card] = true;
+            } while ((dealt >> card) & 1u);
+            dealt |= 1u << card;
             slot = card;
         }
     }
@@ -172,6 +172,8 @@ int MavoTable::PickComputerContract() {
 
 int MavoTable::AskForCard(int seat, SeatView::Ask ask) {
     const SeatView view(*this, seat, ask);
+    if (!view.HasChoice())
+        return -1;
     const int slot = ask == SeatView::Ask::TrickCard ? players_[seat]->TrickCard(view)
                                                      : players_[seat]->LayoutCard(view);
     if (!view.IsLegal(slot))
@@ -196,6 +198,11 @@ int MavoTable::SeatOf(const TCards& seat) const {
 void MavoTable::Announce(MessageKind kind, const std::string& text) {
     host_.Beep();
     host_.ShowMessage(kind, text);
+}
+
+void MavoTable::AnnounceSeat(const std::string& name, std::string_view ending) {
+    message_.assign(name).append(ending);
+    Announce(MessageKind::Information, message_);
 }
 
 } // namespace mavo

@@ -60,9 +60,10 @@ PlayResult MavoTable::HumanPlay(int slot, int position) {
 PlayResult MavoTable::ComputerPlay(TCards& seat, int position) {
     if (InLayoutContract())
         return ComputerLay(seat);
-    if (CardCount(seat) == 0)
-        return PlayResult::TrickCard; // an empty hand cannot be asked to play in a trick game
-    TakeTrickCard(seat, AskForCard(SeatOf(seat), SeatView::Ask::TrickCard), position);
+    // An empty hand cannot be asked to play in a trick game.
+    const int slot = AskForCard(SeatOf(seat), SeatView::Ask::TrickCard);
+    if (slot >= 0)
+        TakeTrickCard(seat, slot, position);
     return PlayResult::TrickCard;
 }
 
@@ -100,9 +101,10 @@ bool MavoTable::ContractOver() const {
         return true;
     if (!rule->endsWhenScoringCardsGone)
         return CardCount(Seats[HumanSeat]) == 0;
+    const std::uint32_t scoring = ScoringCardSets[CurrentGame];
     for (const TCards& seat : Seats) {
         for (int card : seat.Cards) {
-            if (IsScoringCard(rule->scoring, card))
+            if (card >= 0 && ((scoring >> card) & 1u) != 0)
                 return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/table_layout.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace mavo {
 
@@ -21,7 +22,7 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
         AskForContract();
         if (CurrentGame == MavoLayout)
             OpeningPass(humanDone);
-        GameCaption = "Current Game: " + GameName(CurrentGame);
+        GameCaption.assign("Current Game: ").append(GameName(CurrentGame));
         HandCaption.clear();
         ChoosePending = false;
         RequestPaint();
@@ -75,7 +76,12 @@ void MavoTable::ComputerTurn(int seat, int position) {
 
 void MavoTable::SettleTrick() {
     const std::string& winnerName = Seats[Leader].Name;
-    HandCaption = "Hand: " + winnerName;
+    // The caption keeps its prefix from trick to trick; only the name changes.
+    static constexpr std::string_view handPrefix = "Hand: ";
+    if (!HandCaption.starts_with(handPrefix))
+        HandCaption.assign(handPrefix);
+    HandCaption.resize(handPrefix.size());
+    HandCaption.append(winnerName);
     const int value = TrickValue();
     Seats[Leader].Score += value;
     host_.TrickSettled(Leader, value);
@@ -112,7 +118,7 @@ void MavoTable::BeginNextContract() {
     AskForContract();
     if (CurrentGame == MavoLayout)
         host_.ClearWholeTable();
-    GameCaption = "Current Game: " + GameName(CurrentGame);
+    GameCaption.assign("Current Game: ").append(GameName(CurrentGame));
     HandCaption.clear();
 }
 

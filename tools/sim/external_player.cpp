@@ -55,28 +55,43 @@ std::string RequestLine(const SeatView& view, const char* ask) {
     const bool choosing = view.Question() == SeatView::Ask::Contract;
     std::string line = "{\"ask\":\"";
     line += ask;
-    line += "\",\"seat\":" + std::to_string(view.Seat());
-    line += ",\"contract\":" + std::to_string(view.Contract());
-    line += ",\"chooser\":" + std::to_string(view.Chooser());
-    line += ",\"leader\":" + std::to_string(view.Leader());
-    line += ",\"hand\":";
+    line += '"';
+    auto member = [&line](const char* key) {
+        line += ",\"";
+        line += key;
+        line += "\":";
+    };
+    member("seat");
+    line += std::to_string(view.Seat());
+    member("contract");
+    line += std::to_string(view.Contract());
+    member("chooser");
+    line += std::to_string(view.Chooser());
+    member("leader");
+    line += std::to_string(view.Leader());
+    member("hand");
     AppendInts(line, view.Hand());
-    line += ",\"trick\":";
+    member("trick");
     AppendInts(line, view.Trick());
-    line += ",\"played\":[";
+    member("played");
+    line += '[';
     bool first = true;
     for (const PlayedCard& played : view.Played()) {
         if (!first)
             line += ',';
         first = false;
-        line += '[' + std::to_string(played.seat) + ',' + std::to_string(played.card) + ']';
+        AppendInts(line, std::array<int, 2>{played.seat, played.card});
     }
-    line += "],\"laid\":";
+    line += ']';
+    member("laid");
     AppendBools(line, view.Laid().data(), DeckSize);
-    line += ",\"scores\":[";
+    member("scores");
+    std::array<std::int32_t, SeatCount> scores{};
     for (int seat = 0; seat < SeatCount; ++seat)
-        line += (seat > 0 ? "," : "") + std::to_string(view.Score(seat));
-    line += "],\"chosen\":[";
+        scores[seat] = view.Score(seat);
+    AppendInts(line, scores);
+    member("chosen");
+    line += '[';
     for (int seat = 0; seat < SeatCount; ++seat) {
         std::array<bool, ContractCount> row{};
         for (int contract = 0; contract < ContractCount; ++contract)
@@ -85,10 +100,12 @@ std::string RequestLine(const SeatView& view, const char* ask) {
             line += ',';
         AppendBools(line, row.data(), ContractCount);
     }
+    line += ']';
     // Contracts started: while one is being chosen it has not started yet.
-    line += "],\"games_played\":" + std::to_string(view.GamesPlayed() + (choosing ? 0 : 1));
+    member("games_played");
+    line += std::to_string(view.GamesPlayed() + (choosing ? 0 : 1));
     const SeatView::Choices legal = view.Legal();
-    line += ",\"legal\":";
+    member("legal");
     AppendInts(line, std::span<const int>(legal.values.data(), legal.count));
     line += "}\n";
     return line;

@@ -1,0 +1,19 @@
+# Whole matches are the simulator's work and the searching player's budget, so the engine
+# and the programs that play it in bulk are built with full optimisation and, where the
+# toolchain has it, link-time inlining across the engine's files. The objects stay usable
+# by ordinary links too (fat LTO objects), so nothing else changes for the other targets.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT MAVO_IPO_SUPPORTED OUTPUT MAVO_IPO_MESSAGE LANGUAGES CXX)
+
+function(mavo_optimise_hot_path target)
+    set(optimised "$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>>")
+    target_compile_options(${target} PRIVATE "$<${optimised}:-O3>")
+    if(MAVO_IPO_SUPPORTED)
+        set_target_properties(${target} PROPERTIES
+            INTERPROCEDURAL_OPTIMIZATION_RELEASE ON
+            INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO ON)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE "$<${optimised}:-ffat-lto-objects>")
+        endif()
+    endif()
+endfunction()
