@@ -122,6 +122,11 @@ void TfrmMavo::BuildMenu() {
         ->setObjectName("miBackground");
     options->addSeparator();
     BuildTrickPauseMenu(options);
+    QAction* strong = options->addAction(QStringLiteral("Strong Opponents"));
+    strong->setObjectName("miStrongOpponents");
+    strong->setCheckable(true);
+    strong->setChecked(settings_.opponents() == OpponentLevel::Strong);
+    connect(strong, &QAction::toggled, this, &TfrmMavo::miStrongOpponentsClick);
     options->addSeparator();
     QAction* scale = options->addAction(QStringLiteral("Scale Table to Window"));
     scale->setObjectName("miScaleToWindow");
@@ -233,6 +238,12 @@ void TfrmMavo::miMavoHelpClick() {
 void TfrmMavo::miScaleToWindowClick(bool checked) {
     settings_.setScaleToWindow(checked);
     table_->SetScaleToWindow(checked);
+}
+
+void TfrmMavo::miStrongOpponentsClick(bool checked) {
+    const OpponentLevel level = checked ? OpponentLevel::Strong : OpponentLevel::Classic;
+    settings_.setOpponents(level);
+    SetOpponents(level);
 }
 
 void TfrmMavo::About1Click() {

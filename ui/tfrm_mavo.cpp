@@ -120,6 +120,12 @@ void TfrmMavo::ApplySettings() {
         colorDialogColor_ = *colour;
         SetTableColor(*colour);
     }
+    SetOpponents(settings_.opponents());
+}
+
+void TfrmMavo::SetOpponents(OpponentLevel level) {
+    for (int seat = mavo::HumanSeat + 1; seat < mavo::SeatCount; ++seat)
+        SetComputerPlayer(seat, level == OpponentLevel::Strong ? &strong_ : nullptr);
 }
 
 QColor TfrmMavo::TableColor() const {

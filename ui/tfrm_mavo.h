@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mavo_table.h"
+#include "engine/players/strong_player.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
 #include "engine/table_layout.h"
@@ -89,6 +90,8 @@ public:
     void miScaleToWindowClick(bool checked);
     // Options > Trick Pause: the pause after each trick, remembered for the next start.
     void miTrickPauseClick(int milliseconds);
+    // Strong Opponents: the computer seats search for their cards and contracts.
+    void miStrongOpponentsClick(bool checked);
 
     // The table colour, and the font the table's texts take after the Font command.
     QColor TableColor() const;
@@ -140,9 +143,12 @@ private:
     void SetWindowFont(const QFont& font);
     // The player's remembered name, font and colour in place of the described start.
     void ApplySettings();
+    // Who decides for the three computer seats: the Classic player or the Strong one.
+    void SetOpponents(OpponentLevel level);
     void FitOuterSize();
 
     AppSettings settings_;
+    mavo::players::StrongPlayer strong_;
     TableCanvas canvas_;
     TableView* table_ = nullptr;
     // The font and colour dialogs open on their own last choice, not on the table's.

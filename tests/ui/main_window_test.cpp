@@ -75,7 +75,8 @@ private slots:
             for (QAction* item : menu->menu()->actions()) {
                 QCOMPARE(item->shortcut(), shortcuts.value(item->text()));
                 // Only the added options carry a check mark.
-                if (item->objectName() != QStringLiteral("miScaleToWindow"))
+                if (item->objectName() != QStringLiteral("miScaleToWindow") &&
+                    item->objectName() != QStringLiteral("miStrongOpponents"))
                     QVERIFY(!item->isCheckable());
                 // Qt disables the hidden items; every visible one is enabled.
                 if (item->isVisible()) {
@@ -85,10 +86,12 @@ private slots:
             }
             seen << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(seen, (QStringList{"Game: New, -, Exit",
-                                    "Options: Player Name, Font, Background, -, Trick Pause, -, "
-                                    "Scale Table to Window",
-                                    "Info: Score, Top", "Help: Contents, About.."}));
+        QCOMPARE(seen,
+                 (QStringList{
+                     "Game: New, -, Exit",
+                     "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, -, "
+                     "Scale Table to Window",
+                     "Info: Score, Top", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.
         QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),
                  QStringLiteral("Ctrl+N"));
