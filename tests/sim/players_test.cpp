@@ -1,7 +1,7 @@
 // mavo-sim with its seats given: the --players value, the per-seat lines after the
 // summary, a human seat played through a player, and outside players, good and broken.
+#include "records/temporary_directory.h"
 #include "sim_process.h"
-#include "tools/sim/temp_directory.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -24,7 +24,7 @@ const std::string ExamplePlayer = std::string("external:python3 ") + MAVO_EXAMPL
 
 class SimPlayers : public ::testing::Test {
 protected:
-    sim::TemporaryDirectory scratch{"mavo-sim-players-"};
+    TemporaryDirectory scratch{"mavo-sim-players-"};
 };
 
 TEST_F(SimPlayers, BadPlayersValuesAreUsageErrors) {
