@@ -50,6 +50,7 @@ int SeatView::GamesPlayed() const {
 }
 
 unsigned SeatView::LegalBits() const {
+    // Worked out without branches on the cards: a deal makes them unpredictable.
     const std::array<int, HandSize>& cards = table_.Seats[seat_].Cards;
     unsigned bits = 0;
     switch (ask_) {
@@ -61,19 +62,34 @@ unsigned SeatView::LegalBits() const {
         unsigned following = 0;
         for (int slot = 0; slot < HandSize; ++slot) {
             const int card = cards[slot];
-            held |= card >= 0 ? 1u << slot : 0u;
-            following |= card >= 0 && (card >> 3) == ledSuit ? 1u << slot : 0u;
+            const unsigned present = static_cast<unsigned>(card >= 0);
+            held |= present << slot;
+            following |= (present & static_cast<unsigned>((card >> 3) == ledSuit)) << slot;
         }
         bits = following != 0 ? following : held;
         break;
     }
-    case Ask::LayoutCard:
-        for (int slot = 0; slot < HandSize; ++slot)
-            bits |= table_.CanLay(table_.Seats[seat_], slot) ? 1u << slot : 0u;
+    case Ask::LayoutCard: {
+        // The layout as bits, then the cards next to it (see CanLay).
+        std::uint32_t laid = 0;
+        for (int card = 0; card < DeckSize; ++card)
+            laid |= static_cast<std::uint32_t>(table_.Laid[card]) << card;
+        constexpr std::uint32_t jacks = 0x10101010u;
+        constexpr std::uint32_t sevensToTens = 0x0F0F0F0Fu;
+        constexpr std::uint32_t queensToAces = 0xE0E0E0E0u;
+        const std::uint32_t layable =
+            jacks | ((laid >> 1) & sevensToTens) | ((laid << 1) & queensToAces);
+        for (int slot = 0; slot < HandSize; ++slot) {
+            const int card = cards[slot];
+            const unsigned present = static_cast<unsigned>(card >= 0);
+            bits |= (present & (layable >> (card & 31))) << slot;
+        }
+        bits &= 0xFFu;
         break;
+    }
     case Ask::Contract:
         for (int contract = 0; contract < ContractCount; ++contract)
-            bits |= table_.PlayedGames[seat_][contract] ? 0u : 1u << contract;
+            bits |= static_cast<unsigned>(!table_.PlayedGames[seat_][contract]) << contract;
         break;
     }
     return bits;

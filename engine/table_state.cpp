@@ -81,18 +81,22 @@ void MavoTable::Deal() {
     random_.Reseed();
     ResetHands();
     // Seat by seat and slot by slot, draw a card and draw again while it is already
-    // dealt; the last seat gets what is left the same way.
+    // dealt; the last seat gets what is left the same way. The draws go into one row of
+    // 32 places, a draw of a dealt card being overwritten by the next, so the loop does
+    // not branch on the cards (which no branch predictor can guess).
     playedCount_ = 0;
+    std::array<int, DeckSize> drawn{};
     std::uint32_t dealt = 0; // bit n: card n is dealt
-    for (TCards& seat : Seats) {
-        for (int& slot : seat.Cards) {
-            int card;
-            do {
-                card = random_.Uniform(DeckSize);
-            } while ((dealt >> card) & 1u);
-            dealt |= 1u << card;
-            slot = card;
-        }
+    for (int filled = 0; filled < DeckSize;) {
+        const int card = random_.Uniform(DeckSize);
+        const std::uint32_t bit = std::uint32_t{1} << card;
+        drawn[static_cast<std::size_t>(filled)] = card;
+        filled += (dealt & bit) == 0 ? 1 : 0;
+        dealt |= bit;
+    }
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        for (int slot = 0; slot < HandSize; ++slot)
+            Seats[seat].Cards[slot] = drawn[static_cast<std::size_t>(seat * HandSize + slot)];
     }
     host_.Dealt();
 }

@@ -6,11 +6,12 @@
 namespace mavo {
 
 bool MavoTable::HasSuit(const TCards& seat, int suit) {
-    for (int card : seat.Cards) {
-        if (card >= 0 && SuitOf(card) == suit)
-            return true;
-    }
-    return false;
+    // Every slot is looked at, without branching on the cards: a deal makes them
+    // unpredictable. An empty slot (-1) shifts to -1, which is no suit.
+    bool found = false;
+    for (int card : seat.Cards)
+        found |= (card >> 3) == suit;
+    return found;
 }
 
 int MavoTable::HitCard(int x, int y) const {
@@ -102,13 +103,12 @@ bool MavoTable::ContractOver() const {
     if (!rule->endsWhenScoringCardsGone)
         return CardCount(Seats[HumanSeat]) == 0;
     const std::uint32_t scoring = ScoringCardSets[CurrentGame];
+    std::uint32_t held = 0;
     for (const TCards& seat : Seats) {
-        for (int card : seat.Cards) {
-            if (card >= 0 && ((scoring >> card) & 1u) != 0)
-                return false;
-        }
+        for (int card : seat.Cards)
+            held |= static_cast<std::uint32_t>(card >= 0) << (card & 31);
     }
-    return true;
+    return (held & scoring) == 0;
 }
 
 } // namespace mavo
