@@ -103,7 +103,7 @@ public:
     // Sets NeedsPaint and tells the host, so its repaint tick wakes up.
     void RequestPaint();
 
-    // How long a completed trick stays on show, as described, unless the player chooses
+    // How long a completed trick stays on show (three seconds) unless the player chooses
     // a shorter pause.
     static constexpr int DefaultTrickPauseMs = 3000;
 

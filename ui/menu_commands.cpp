@@ -38,7 +38,7 @@ void SetStandardShortcut(QAction& item, QKeySequence::StandardKey standard, QKey
         item.setShortcuts(keys);
 }
 
-// The trick pauses on offer, the described three seconds first.
+// The trick pauses on offer, the default three seconds first.
 struct TrickPauseChoice {
     int milliseconds;
     const char* caption;
@@ -59,7 +59,7 @@ constexpr bool OffersTheRememberedPauses() {
     return TrickPauseChoices[0].milliseconds == mavo::MavoTable::DefaultTrickPauseMs;
 }
 static_assert(OffersTheRememberedPauses(),
-              "the menu offers the pauses the settings keep, the described one first");
+              "the menu offers the pauses the settings keep, the default one first");
 
 } // namespace
 

@@ -57,7 +57,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     connect(table_, &TableView::Invalidated, this, &TfrmMavo::EraseInvalidatedTable);
     table_->SetScaleToWindow(settings_.scaleToWindow());
 
-    // The trick pause the player chose last time; the described three seconds otherwise.
+    // The trick pause the player chose last time; the default three seconds otherwise.
     TrickPauseMs = settings_.trickPauseMs();
     BuildMenu();
 
@@ -108,7 +108,7 @@ void TfrmMavo::FormCreate(const std::string& executablePath) {
 
 void TfrmMavo::ApplySettings() {
     // Each setting on its own: one that is missing or unreadable leaves its part of the
-    // described start. The dialogs open on the remembered font and colour, as on the last
+    // default start. The dialogs open on the remembered font and colour, as on the last
     // ones chosen in them.
     if (const std::optional<QString> name = settings_.playerName())
         Seats[mavo::HumanSeat].Name = name->toStdString();

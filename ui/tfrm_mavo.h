@@ -141,7 +141,7 @@ private:
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)());
     void SetTableColor(const QColor& color);
     void SetWindowFont(const QFont& font);
-    // The player's remembered name, font and colour in place of the described start.
+    // The player's remembered name, font and colour in place of the default start.
     void ApplySettings();
     // Who decides for the three computer seats: the Classic player or the Strong one.
     void SetOpponents(OpponentLevel level);

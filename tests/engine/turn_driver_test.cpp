@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "pause 3000", "play 3 25"}}));
 
 // A shorter pause changes the pause's length and nothing else: the same events in the
-// same order as with the described three seconds.
+// same order as with the default three seconds.
 TEST(TurnDriver, TheChosenTrickPauseChangesOnlyThePausesLength) {
     const auto play = [](int pauseMs) {
         TableFixture f;
@@ -77,10 +77,10 @@ TEST(TurnDriver, TheChosenTrickPauseChangesOnlyThePausesLength) {
         f.PressSlot(1);
         return f.host.Take();
     };
-    const std::vector<std::string> described = play(MavoTable::DefaultTrickPauseMs);
-    EXPECT_EQ(std::count(described.begin(), described.end(), "pause 3000"), 2);
+    const std::vector<std::string> standard = play(MavoTable::DefaultTrickPauseMs);
+    EXPECT_EQ(std::count(standard.begin(), standard.end(), "pause 3000"), 2);
     for (int pauseMs : {1500, 750}) {
-        std::vector<std::string> expected = described;
+        std::vector<std::string> expected = standard;
         std::replace(expected.begin(), expected.end(), std::string("pause 3000"),
                      "pause " + std::to_string(pauseMs));
         EXPECT_EQ(play(pauseMs), expected) << pauseMs;

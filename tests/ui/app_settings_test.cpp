@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(settings.opponents(), OpponentLevel::Strong);
         QCOMPARE(settings.trickPauseMs(), 750);
 
-        // And back to the described values, which are stored like any other.
+        // And back to the default values, which are stored like any other.
         settings.setScaleToWindow(false);
         settings.setOpponents(OpponentLevel::Classic);
         settings.setTrickPauseMs(1500);

@@ -138,7 +138,7 @@ private slots:
         QTRY_VERIFY(helpIsOpen());
     }
 
-    // Options > Trick Pause: three exclusive lengths, the described one checked at first; the
+    // Options > Trick Pause: three exclusive lengths, the default one checked at first; the
     // choice sets the table's pause and is there again in the next window.
     void theTrickPauseIsChosenInItsSubmenuAndRemembered() {
         {

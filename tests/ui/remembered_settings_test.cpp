@@ -1,5 +1,5 @@
 // The player's name, table font and table colour as the window remembers them from one
-// run to the next, and the described start whenever a setting is missing or bad.
+// run to the next, and the default start whenever a setting is missing or bad.
 #include "settings_file.h"
 #include "ui/app_settings.h"
 #include "window_fixture.h"
@@ -26,7 +26,7 @@ void DrawName(TfrmMavo& window) {
 }
 
 // The table's texts as the window opens: its own face, bold, 10 points, in aqua.
-void ExpectDescribedFont(TfrmMavo& window) {
+void ExpectDefaultFont(TfrmMavo& window) {
     QCOMPARE(window.WindowFont().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window.WindowFont().pointSize(), 8);
     DrawName(window);
@@ -45,13 +45,13 @@ struct NextStart {
 class RememberedSettingsTest : public QObject {
     Q_OBJECT
 private slots:
-    void withoutASettingsFileTheWindowStartsAsDescribedAndWritesNothing() {
+    void withoutASettingsFileTheWindowStartsWithTheDefaultsAndWritesNothing() {
         {
             WindowUnderTest table;
             QVERIFY(ShowAndSettle(table.window));
             QCOMPARE(table.window.Seats[0].Name, std::string("You"));
             QCOMPARE(table.window.TableColor(), Green);
-            ExpectDescribedFont(table.window);
+            ExpectDefaultFont(table.window);
         }
         QVERIFY(!QFile::exists(SettingsFile()));
     }
@@ -119,11 +119,11 @@ private slots:
         QCOMPARE(offeredColour, colour);
     }
 
-    void aBadSettingLeavesItsPartOfTheDescribedStart_data() {
+    void aBadSettingLeavesItsPartOfTheDefaultStart_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("fontFamily"); // empty: the described font
+        QTest::addColumn<QString>("fontFamily"); // empty: the default font
 
         const QByteArray serif = "Font=\"DejaVu Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n";
         QTest::newRow("a name too long, the colour kept")
@@ -145,7 +145,7 @@ private slots:
             << QByteArray("\x00\xff[\x01=\n\x80", 7) << "You" << Green << QString();
     }
 
-    void aBadSettingLeavesItsPartOfTheDescribedStart() {
+    void aBadSettingLeavesItsPartOfTheDefaultStart() {
         QFETCH(QByteArray, file);
         QFETCH(QString, name);
         QFETCH(QColor, colour);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(window.TableColor(), colour);
         QVERIFY(ShowAndSettle(window));
         if (fontFamily.isEmpty())
-            ExpectDescribedFont(window);
+            ExpectDefaultFont(window);
         else
             QCOMPARE(window.WindowFont().family(), fontFamily);
     }

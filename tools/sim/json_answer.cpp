@@ -186,8 +186,9 @@ std::optional<long long> ParseAnswerMember(std::string_view text, std::string_vi
         return std::nullopt;
     }
     if (!found) {
-        error = foundNonInteger ? "\"" + std::string(key) + "\" is not a whole number"
-                                : "the answer has no \"" + std::string(key) + "\"";
+        // Built by appends: GCC 12 at -O3 misreads "literal" + std::string as overlapping.
+        error = foundNonInteger ? "\"" : "the answer has no \"";
+        error.append(key).append(foundNonInteger ? "\" is not a whole number" : "\"");
         return std::nullopt;
     }
     return found;

@@ -12,7 +12,7 @@ namespace mavo::sim {
 // Who plays a seat in the simulator.
 enum class SeatKind {
     Random,   // the human seat: the simulated presser; a computer seat: any legal move
-    Classic,  // the described first-fit play and random contract
+    Classic,  // the standard first-fit play and random contract
     Strong,   // the searching player
     Policy,   // the searching player's rollout policy on its own (rules of thumb)
     External, // an outside program speaking the player protocol
