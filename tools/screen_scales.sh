@@ -13,46 +13,15 @@ build_dir=$(cd "${1:-$root/build}" && pwd)
 out_dir=${2:-$root/docs}
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "screen_scales.sh needs $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number no other server holds, and its socket up before the game starts.
-display=$((300 + RANDOM % 100))
-while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-Xvfb "$DISPLAY" -screen 0 2560x1600x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-sleep 0.5
+# shellcheck source=tools/xvfb_session.sh
+source "$root/tools/xvfb_session.sh"
+require_tools Xvfb xdotool import
+xvfb_start 2560x1600x24
 
 # The game runs from a copy with settings and data of its own, so that neither the
 # records file nor the scaling choice lands anywhere else.
 cp "$build_dir/bin/mavo" "$work/"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true; }
-wait_for_window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(window_named "$1")
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    echo "no window named $1" >&2
-    cat "$work/game.log" "$work/xvfb.log" >&2 2>/dev/null || true
-    exit 1
-}
 
 # Logical pixels to device pixels at the scale of the run.
 device() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
@@ -64,7 +33,7 @@ shoot() {
     mkdir -p "$XDG_CONFIG_HOME/Mavo"
     [ "$2" = on ] && printf '[Table]\nScaleToWindow=true\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
     QT_SCALE_FACTOR=$factor "$work/mavo" >"$work/game.log" 2>&1 &
-    game_pid=$!
+    app_pid=$!
     local table chooser
     table=$(wait_for_window Mavo)
     sleep 0.5
@@ -83,15 +52,9 @@ shoot() {
     xdotool mousemove --window "$chooser" "$(device 76)" "$(device 198)" click 1
     sleep 1.5
     xdotool mousemove 0 0
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$table" | awk -F= '
-        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
-        END { printf "%dx%d+%d+%d", w, h, x, y }')
-    import -window root -crop "$geometry" +repage "$out_dir/$3"
+    import -window root -crop "$(window_geometry "$table")" +repage "$out_dir/$3"
     echo "wrote $out_dir/$3"
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    stop_app
 }
 
 shoot 1 off table-1x.png

@@ -13,41 +13,15 @@ build_dir=$(cd "${1:-$root/build}" && pwd)
 out_dir=${2:-$root/docs}
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "screenshot.sh needs $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export DISPLAY=":$((200 + RANDOM % 100))" QT_QPA_PLATFORM=xcb
+# shellcheck source=tools/xvfb_session.sh
+source "$root/tools/xvfb_session.sh"
+require_tools Xvfb xdotool import
+xvfb_start 1024x768x24
 # The game starts as it does without settings; the player's own stay untouched.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
 
 # The game runs from a copy, so that its records file lands in the work directory.
 cp "$build_dir/bin/mavo" "$work/"
-
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true; }
-wait_for_window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(window_named "$1")
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    echo "no window named $1" >&2
-    exit 1
-}
 
 # Presses Enter in every open box and in a computer seat's chooser, until none is left.
 answer_boxes() {
@@ -66,14 +40,8 @@ answer_boxes() {
 
 start_game() {
     "$work/mavo" >/dev/null 2>&1 &
-    game_pid=$!
+    app_pid=$!
     table=$(wait_for_window Mavo)
-}
-
-stop_game() {
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
 }
 
 # Game > New, then the player ticks contract number $1 in the chooser and presses OK.
@@ -108,11 +76,7 @@ slot_holds_card() {
 }
 
 shoot() {
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$table" | awk -F= '
-        /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
-        END { printf "%dx%d+%d+%d", w, h, x, y }')
-    import -window root -crop "$geometry" +repage "$1"
+    import -window root -crop "$(window_geometry "$table")" +repage "$1"
     echo "wrote $1"
 }
 
@@ -125,7 +89,7 @@ sleep 1.2
 shoot "$out_dir/screenshot.png"
 sleep 2.5
 answer_boxes
-stop_game
+stop_app
 
 # The layout contract: the player lays what can be laid, slot by slot; an illegal press
 # gives an error box, answered like every other box.
@@ -147,7 +111,7 @@ for turn in $(seq 6); do
 done
 sleep 0.3
 shoot "$out_dir/layout-contract.png"
-stop_game
+stop_app
 
 # Keys alone: Ctrl+N, the chooser (Down to "Wist", Space ticks, Enter is OK), then two
 # cards played from the focus frame: the first key shows the frame, Return plays the framed
@@ -175,4 +139,4 @@ for card in 1 2; do
     sleep 1.2
 done
 shoot "$out_dir/keyboard-play.png"
-stop_game
+stop_app

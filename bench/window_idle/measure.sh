@@ -15,27 +15,18 @@ idle_seconds=${2:-10}
 runs=${3:-5}
 clock_ticks=$(getconf CLK_TCK)
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tools/xvfb_session.sh
+source "$(dirname "$0")/../../tools/xvfb_session.sh"
+require_tools Xvfb
 
 # Each program runs from a copy in the work directory, so the game's records file lands
 # there and not in the build tree.
 cp "$build_dir/bin/mavo" "$build_dir/bin/bare_window" "$work/"
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -fbdir "$work" -br -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+# The screen is kept in a file in the work directory, where the first frame is looked for.
+xvfb_start 1024x768x24 -fbdir "$work"
 framebuffer="$work/Xvfb_screen0"
 for _ in $(seq 100); do [ -s "$framebuffer" ] && break; sleep 0.05; done
-sleep 0.5
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
 
 # The framebuffer is an XWD file: a big-endian header, a colour map, then the pixels.
 header_field() { od -An -tu4 --endian=big -j $(($1 * 4)) -N4 "$framebuffer" | tr -d ' '; }
@@ -61,11 +52,12 @@ launch_until_painted() {
     painted_ms=$((($(now_ns) - started) / 1000000))
 }
 
-stop_app() {
+# Stops the program, which may have ended by itself, and waits until the screen is black
+# again for the next launch.
+stop_app_until_black() {
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
-    # The screen must be black again before the next launch.
     local deadline=$((SECONDS + 30))
     while [ "$(probe_pixel)" != "000000" ]; do
         [ "$SECONDS" -lt "$deadline" ] || { echo "the screen stayed covered" >&2; exit 1; }
@@ -86,7 +78,7 @@ measure() {
     for _ in $(seq "$runs"); do
         launch_until_painted "$program"
         startups+=("$painted_ms")
-        stop_app
+        stop_app_until_black
     done
     start=$(printf '%s\n' "${startups[@]}" | median)
 
@@ -97,7 +89,7 @@ measure() {
     cpu0=$(cpu_ticks "$app_pid"); sw0=$(voluntary_switches "$app_pid"); main0=$(main_thread_switches "$app_pid")
     sleep "$idle_seconds"
     cpu1=$(cpu_ticks "$app_pid"); sw1=$(voluntary_switches "$app_pid"); main1=$(main_thread_switches "$app_pid")
-    stop_app
+    stop_app_until_black
     echo "$program $start $rss $(((cpu1 - cpu0) * 1000 / clock_ticks)) $((sw1 - sw0)) $((main1 - main0)) ${startups[*]}"
 }
 
