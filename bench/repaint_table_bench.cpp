@@ -9,12 +9,10 @@
 //   BM_FirstRepaintAfterSizeChange                  the same, the area changed between
 //                                                   1920 x 1080 and 1600 x 900 before each
 //                                                   repaint: every card drawn anew
-#include "engine/random_source.h"
+#include "bench/measured_window.h"
 #include "ui/table_view.h"
-#include "ui/tfrm_mavo.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -93,20 +91,10 @@ BENCHMARK(BM_FirstRepaintAfterSizeChange)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // No display is needed to draw onto the surface.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Scale Table to Window is switched here, never in the player's settings file.
-    const QTemporaryDir settingsHome;
-    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
+    const MeasuringEnvironment environment;
     QApplication application(argc, argv);
-    mavo::SeededRandom random(1);
-    // The window keeps its records file in a directory of its own.
-    const QTemporaryDir directory;
-    TfrmMavo window(random, (directory.path() + QStringLiteral("/mavo")).toStdString());
-    window.show();
-    QApplication::processEvents();
-    Window = &window;
+    MeasuredWindow measured;
+    Window = &measured.window;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

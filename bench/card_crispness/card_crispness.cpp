@@ -8,13 +8,11 @@
 // prints the mean absolute difference per channel (levels of 255) over the eight cards,
 // and the share of 2 x 2 blocks of device pixels inside them that are one colour (a card
 // enlarged by pixel doubling has nothing else).
-#include "engine/random_source.h"
+#include "bench/measured_window.h"
 #include "ui/table_view.h"
-#include "ui/tfrm_mavo.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <array>
@@ -23,10 +21,7 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir settingsHome;
-    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
+    const MeasuringEnvironment environment;
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr,
@@ -40,11 +35,8 @@ int main(int argc, char* argv[]) {
     }
     const QSize card(strip.width() / 4, strip.height() / 9);
 
-    mavo::SeededRandom random(1);
-    const QTemporaryDir directory;
-    TfrmMavo window(random, (directory.path() + QStringLiteral("/mavo")).toStdString());
-    window.show();
-    QApplication::processEvents();
+    MeasuredWindow measured;
+    TfrmMavo& window = measured.window;
     window.CurrentGame = mavo::Wist;
     const std::array<int, 8> hand{0, 9, 18, 27, 4, 13, 22, 31};
     for (int slot = 0; slot < 8; ++slot)

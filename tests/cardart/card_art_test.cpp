@@ -2,22 +2,15 @@
 // any other size the same pictures, drawn afresh at that size rather than resampled.
 
 #include "cardart/card_strip.h"
+#include "support/picture_checks.h"
 
 #include <QFontInfo>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <cstdlib>
 
 namespace {
-
-QImage OverWhite(const QImage& image) {
-    QImage white(image.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QPainter(&white).drawImage(0, 0, image);
-    return white;
-}
 
 // A card composed over white and shrunk to half the design size.
 QImage Coarse(const QImage& card) {

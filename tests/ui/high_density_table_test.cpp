@@ -10,13 +10,6 @@
 
 namespace {
 
-QImage OverWhite(const QImage& picture) {
-    QImage card(picture.size(), QImage::Format_RGB32);
-    card.fill(Qt::white);
-    QPainter(&card).drawImage(0, 0, picture);
-    return card;
-}
-
 void SetUpTrickContract(TfrmMavo& window) {
     window.CurrentGame = mavo::Wist;
     window.Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};

@@ -12,13 +12,6 @@ namespace {
 
 const QColor Green(0, 128, 0);
 
-QImage OverWhite(const QImage& picture) {
-    QImage card(picture.size(), QImage::Format_RGB32);
-    card.fill(Qt::white);
-    QPainter(&card).drawImage(0, 0, picture);
-    return card;
-}
-
 // Sizes the window so that its table widget is exactly this large.
 void SizeTable(TfrmMavo& window, QSize table) {
     window.setMinimumSize(0, 0);

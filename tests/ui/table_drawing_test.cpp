@@ -26,6 +26,15 @@ void SetUpTrickContract(TfrmMavo& window) {
     window.HandCaption = "Hand: Jack";
 }
 
+// Shows the window and draws the trick contract above on it.
+bool ShowTrickContract(TfrmMavo& window) {
+    if (!ShowAndSettle(window))
+        return false;
+    SetUpTrickContract(window);
+    window.RepaintTable();
+    return true;
+}
+
 } // namespace
 
 class TableDrawingTest : public QObject {
@@ -71,9 +80,7 @@ private slots:
 
     void aFreshTrickShowsFourBacks() {
         WindowUnderTest table;
-        QVERIFY(ShowAndSettle(table.window));
-        SetUpTrickContract(table.window);
-        table.window.RepaintTable();
+        QVERIFY(ShowTrickContract(table.window));
         for (int position = 0; position < 4; ++position)
             QVERIFY(ShowsPicture(table.window.Surface(), QPoint(168 + 74 * position, 163),
                                  table.window.ImageList.Image(0)));
@@ -133,10 +140,8 @@ private slots:
 
     void theBackgroundCommandRecoloursFillsAndTextBackgrounds() {
         WindowUnderTest table;
-        QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
-        SetUpTrickContract(window);
-        window.RepaintTable();
+        QVERIFY(ShowTrickContract(window));
 
         QList<QColor> startColors;
         ModalAnswerer answerer([&](QWidget* modal) {
@@ -166,10 +171,8 @@ private slots:
 
     void theFontCommandReplacesTheTableFontWhole() {
         WindowUnderTest table;
-        QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
-        SetUpTrickContract(window);
-        window.RepaintTable();
+        QVERIFY(ShowTrickContract(window));
         QVERIFY(HasPixelNear(window.Surface(), QRect(290, 5, 40, 13), Aqua));
 
         QFont offered;
@@ -251,10 +254,8 @@ private slots:
 
     void theWholeTableClearFillsTheSurface() {
         WindowUnderTest table;
-        QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
-        SetUpTrickContract(window);
-        window.RepaintTable();
+        QVERIFY(ShowTrickContract(window));
         window.ClearWholeTable();
         QVERIFY(IsAllColor(window.Surface(), window.Surface().rect(), Green));
         QVERIFY(!window.NeedsPaint);

@@ -6,8 +6,6 @@
 #include <QSettings>
 #include <QTest>
 
-#include <cstdlib>
-
 namespace {
 
 // Set before main() runs, ahead of the first QSettings, which fixes its configuration
@@ -34,34 +32,6 @@ FreshSettings::FreshSettings() {
         file = settings.fileName();
     }
     QFile::remove(file);
-}
-
-bool ShowsPicture(const QImage& surface, QPoint topLeft, const QImage& picture) {
-    return surface.copy(QRect(topLeft, picture.size())).convertToFormat(picture.format()) ==
-           picture;
-}
-
-bool IsAllColor(const QImage& surface, const QRect& area, const QColor& color) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (surface.pixelColor(x, y) != color)
-                return false;
-        }
-    }
-    return true;
-}
-
-bool HasPixelNear(const QImage& surface, const QRect& area, const QColor& color) {
-    const auto near = [](int a, int b) { return std::abs(a - b) < 64; };
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = surface.pixelColor(x, y);
-            if (near(pixel.red(), color.red()) && near(pixel.green(), color.green()) &&
-                near(pixel.blue(), color.blue()))
-                return true;
-        }
-    }
-    return false;
 }
 
 bool ShowAndSettle(TfrmMavo& window) {

@@ -2,6 +2,7 @@
 
 #include "engine/random_source.h"
 #include "support/modal_answerer.h"
+#include "support/picture_checks.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
@@ -54,12 +55,6 @@ QPoint WidgetPointOf(const TfrmMavo& window, QPointF tablePoint);
 // at the centres of the hand's legal cards, as the window places them on the screen. Each
 // press must take the card pressed. Returns the number of presses, -1 on a failure.
 int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer);
-
-// Pixel checks on the retained surface.
-bool ShowsPicture(const QImage& surface, QPoint topLeft, const QImage& picture);
-bool IsAllColor(const QImage& surface, const QRect& area, const QColor& color);
-// Some pixel of the area is near the colour (text is drawn with anti-aliasing).
-bool HasPixelNear(const QImage& surface, const QRect& area, const QColor& color);
 
 // Shows the window and waits until its first repaint has been carried out.
 bool ShowAndSettle(TfrmMavo& window);
