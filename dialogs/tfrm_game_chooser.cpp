@@ -58,6 +58,7 @@ TfrmGameChooser::TfrmGameChooser(MavoTable& table, QWidget* owner)
 
     clbGames->setAccessibleName(QStringLiteral("Games"));
     clbGames->installEventFilter(this);
+    btnOk->installEventFilter(this);
     btnOk->setFocus();
 
     connect(clbGames, &QListWidget::itemChanged, this, &TfrmGameChooser::clbGamesClickCheck);
@@ -76,10 +77,6 @@ void TfrmGameChooser::FormCreate() {
 
     if (table_.Chooser == HumanSeat) {
         SetPlayerCaption(QString::fromStdString(table_.Seats[HumanSeat].Name));
-        // The keys work on the list at once: arrows move over the open contracts, Space
-        // ticks, and Enter still presses OK. The tab order stays OK, then the list.
-        clbGames->setCurrentRow(FirstEnabledItem(1));
-        clbGames->setFocus();
         return;
     }
     SetPlayerCaption(QString::fromStdString(ComputerNames[table_.Chooser]));
@@ -151,16 +148,30 @@ void TfrmGameChooser::FormClose() {
 }
 
 bool TfrmGameChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !clbGames->isEnabled())
+        return GameDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool towardsStart = key == Qt::Key_Home || key == Qt::Key_Up;
+    const bool towardsEnd = key == Qt::Key_End || key == Qt::Key_Down;
+
+    // The dialog opens with the focus on OK; an arrow (or Home, End) takes the keys into
+    // the list, at its first or last open contract, so the player can go on with the
+    // arrows and tick with Space.
+    if (watched == btnOk && (towardsStart || towardsEnd)) {
+        const int item =
+            key == Qt::Key_Down || key == Qt::Key_Home ? FirstEnabledItem(1) : FirstEnabledItem(-1);
+        clbGames->setFocus(Qt::OtherFocusReason);
+        if (item >= 0)
+            clbGames->setCurrentRow(item);
+        return true;
+    }
     // Home and End go to the first and last contract still open; Qt's own Home and End
     // stop short when that end of the list is locked.
-    if (watched == clbGames && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Home || key == Qt::Key_End) {
-            const int item = key == Qt::Key_Home ? FirstEnabledItem(1) : FirstEnabledItem(-1);
-            if (item >= 0)
-                clbGames->setCurrentRow(item);
-            return true;
-        }
+    if (watched == clbGames && (key == Qt::Key_Home || key == Qt::Key_End)) {
+        const int item = key == Qt::Key_Home ? FirstEnabledItem(1) : FirstEnabledItem(-1);
+        if (item >= 0)
+            clbGames->setCurrentRow(item);
+        return true;
     }
     return GameDialog::eventFilter(watched, event);
 }

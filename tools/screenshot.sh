@@ -113,17 +113,18 @@ sleep 0.3
 shoot "$out_dir/layout-contract.png"
 stop_app
 
-# Keys alone: Ctrl+N, the chooser (Down to "Wist", Space ticks, Enter is OK), then two
-# cards played from the focus frame: the first key shows the frame, Return plays the framed
-# card, and a card that may not be played is answered and the frame moved on. The trick
-# pause is set to its shortest, as the Trick Pause menu would remember it.
+# Keys alone: Ctrl+N, the chooser (Down from OK into the list, Down to "Wist", Space
+# ticks, Enter is OK), then two cards played from the focus frame: the first key shows
+# the frame, Return plays the framed card, and a card that may not be played is answered
+# and the frame moved on. The trick pause is set to its shortest, as the Trick Pause menu
+# would remember it.
 mkdir -p "$XDG_CONFIG_HOME/Mavo"
 printf '[Play]\nTrickPauseMs=750\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
 start_game
 xdotool windowfocus --sync "$table" key ctrl+n
 chooser=$(wait_for_window "Choose a game")
 sleep 0.3
-xdotool windowfocus --sync "$chooser" key Down space Return
+xdotool windowfocus --sync "$chooser" key Down Down space Return
 sleep 0.5
 xdotool windowfocus --sync "$table" key Right
 sleep 0.2

@@ -173,14 +173,16 @@ private slots:
         QVERIFY(ok->isDefault());
         QCOMPARE(ok->iconSize(), QSize(18, 18));
         QVERIFY(!ok->icon().isNull());
-        // Tab order: the button first, then the list; the player's keys start in the list.
-        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(&games));
+        // Tab order: the button first, then the list; the button has the focus at first.
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(ok));
+        QCOMPARE(games.currentRow(), -1);
         QCOMPARE(NextFocusable(form), static_cast<QWidget*>(ok));
         QCOMPARE(NextFocusable(*ok), static_cast<QWidget*>(&games));
     }
 
-    // The player's whole choice by keys: arrows move over the open contracts only, Space
-    // ticks, Enter is OK. Home and End reach the open ends of the list.
+    // The player's whole choice by keys: the first arrow goes from OK into the list, arrows
+    // move over the open contracts only, Space ticks, Enter is OK. Home and End reach the
+    // open ends of the list.
     void theKeyboardAloneChoosesAContract() {
         std::array<bool, ContractCount> row{};
         row[MavoLayout] = row[Levate] = row[DiamondsGame] = true;
@@ -188,6 +190,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QListWidget& games = Games(form);
         const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(Child<QPushButton>(form, "btnOk")));
+        press(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&games));
+        QCOMPARE(games.currentRow(), static_cast<int>(Club10));
+        games.clearFocus();
+        Child<QPushButton>(form, "btnOk")->setFocus();
+        press(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&games));
         QCOMPARE(games.currentRow(), static_cast<int>(Wist));
         press(Qt::Key_Down);

@@ -58,7 +58,8 @@ public:
     void Answer(QWidget* modal) {
         auto* games = modal->findChild<QListWidget*>();
         if (games != nullptr && games->isEnabled()) {
-            const int steps = choices_++ % 3;
+            // The first arrow leaves OK for the list's first open contract.
+            const int steps = 1 + choices_++ % 3;
             for (int step = 0; step < steps; ++step)
                 PressIn(modal, Qt::Key_Down);
             PressIn(modal, Qt::Key_Space);
