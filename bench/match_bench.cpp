@@ -1,8 +1,7 @@
 // Whole matches on the engine, from the New command to "Game Over !!!": the simulated
 // human presses, the computer seats answer, and the host stays silent (no trace, no
 // records file), so the figure is the engine's own.
-#include "engine/mavo_table.h"
-#include "engine/table_layout.h"
+#include "bench/silent_table.h"
 #include "tools/sim/match_observer.h"
 #include "tools/sim/simulation.h"
 
@@ -29,35 +28,13 @@ namespace {
 
 // The engine's own cost: a silent host, and a human who always presses a legal card (the
 // first one, as the computer seats play), so every press plays. Choosers pick at random.
-class SilentHost : public mavo::TableHost {
-public:
-    mavo::MavoTable* table = nullptr;
-    void Beep() override {}
-    void ShowMessage(mavo::MessageKind, const std::string&) override {}
-    int ChooseContract() override { return table->PickComputerContract(); }
-    void ShowScores() override {}
-    void RecordMatchResult() override {}
-    void RepaintNow() override {}
-    void Pause(int) override {}
-    void ClearWholeTable() override {}
-};
-
 void BM_WholeMatchLegalPresses(benchmark::State& state) {
-    SilentHost host;
+    mavo::bench::SilentHost host;
     mavo::SeededRandom random(1);
     mavo::MavoTable table(host, random);
     host.table = &table;
-    for (auto _ : state) {
-        table.NewMatch();
-        while (!table.MatchOver()) {
-            const bool laying = table.CurrentGame == mavo::MavoLayout;
-            const mavo::SeatView human(table, mavo::HumanSeat,
-                                       laying ? mavo::SeatView::Ask::LayoutCard
-                                              : mavo::SeatView::Ask::TrickCard);
-            const mavo::layout::Point place = mavo::layout::HandSlotPlace(human.FirstLegal());
-            table.HandleClick(place.x, place.y, false);
-        }
-    }
+    for (auto _ : state)
+        mavo::bench::PlayMatchPressingFirstLegal(table);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholeMatchLegalPresses)->Unit(benchmark::kMicrosecond);

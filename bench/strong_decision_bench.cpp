@@ -4,10 +4,8 @@
 // of each kind of decision.
 //
 //   strong_decision_bench [MATCHES] [SEED]      (defaults: 200 matches, seed 1)
-#include "engine/mavo_table.h"
+#include "bench/silent_table.h"
 #include "engine/players/strong_player.h"
-#include "engine/seat_view.h"
-#include "engine/table_layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,20 +48,6 @@ private:
     mavo::players::StrongPlayer strong_;
 };
 
-// Everything answered at once; the human's contract is its player's pick.
-class SilentHost : public mavo::TableHost {
-public:
-    mavo::MavoTable* table = nullptr;
-    void Beep() override {}
-    void ShowMessage(mavo::MessageKind, const std::string&) override {}
-    int ChooseContract() override { return table->PickComputerContract(); }
-    void ShowScores() override {}
-    void RecordMatchResult() override {}
-    void RepaintNow() override {}
-    void Pause(int) override {}
-    void ClearWholeTable() override {}
-};
-
 void Report(const char* kind, std::vector<double> times) {
     if (times.empty())
         return;
@@ -84,25 +68,16 @@ void Report(const char* kind, std::vector<double> times) {
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::atoi(argv[1]) : 200;
     const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
-    SilentHost host;
+    mavo::bench::SilentHost host;
     mavo::SeededRandom random(seed);
     mavo::MavoTable table(host, random);
     host.table = &table;
     TimedStrong timed;
     table.SetComputerPlayer(1, &timed);
     table.SetComputerPlayer(3, &timed);
-    for (int match = 0; match < matches; ++match) {
-        // The human seat plays the Classic first fit by presses on its first legal card.
-        table.NewMatch();
-        while (!table.MatchOver()) {
-            const bool laying = table.CurrentGame == mavo::MavoLayout;
-            const mavo::SeatView human(table, mavo::HumanSeat,
-                                       laying ? mavo::SeatView::Ask::LayoutCard
-                                              : mavo::SeatView::Ask::TrickCard);
-            const mavo::layout::Point place = mavo::layout::HandSlotPlace(human.FirstLegal());
-            table.HandleClick(place.x, place.y, false);
-        }
-    }
+    // The human seat plays the Classic first fit by presses on its first legal card.
+    for (int match = 0; match < matches; ++match)
+        mavo::bench::PlayMatchPressingFirstLegal(table);
 
     std::vector<double> all = timed.trick;
     all.insert(all.end(), timed.lay.begin(), timed.lay.end());

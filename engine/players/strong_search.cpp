@@ -101,6 +101,27 @@ int BestSlot(const std::vector<int>& slots, const std::vector<std::int64_t>& tot
     return slots[best];
 }
 
+// Deals the unseen cards `samples` times and, in each deal, plays every candidate slot out
+// from `start` to the contract's end (the same deals for every candidate); the candidate
+// best for the seat's own score on average wins.
+template <typename Game, typename PlayCard>
+int BestOnAverage(const SeatKnowledge& knowledge, const HiddenCards& hidden, Game start,
+                  int samples, const std::vector<int>& slots, PlayCard playCard) {
+    Pcg32 random(SeedOf(knowledge));
+    std::vector<std::int64_t> totals(slots.size(), 0);
+    for (int sample = 0; sample < samples; ++sample) {
+        start.hands = SampleHiddenHands(hidden, random);
+        start.hands[knowledge.seat] = HandSet(knowledge);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            Game game = start;
+            playCard(game, knowledge.hand[slots[i]]);
+            PlayOut(game);
+            totals[i] += game.points[knowledge.seat];
+        }
+    }
+    return BestSlot(slots, totals);
+}
+
 } // namespace
 
 int StrongSearch::TrickSlot(const SeatKnowledge& knowledge) const {
@@ -114,21 +135,8 @@ int StrongSearch::TrickSlot(const SeatKnowledge& knowledge) const {
     start.trick = knowledge.trick;
     while (start.played < SeatCount && start.trick[start.played] != NoCard)
         ++start.played;
-    const HiddenCards hidden = HiddenCardsOf(knowledge, true);
-
-    Pcg32 random(SeedOf(knowledge));
-    std::vector<std::int64_t> totals(slots.size(), 0);
-    for (int sample = 0; sample < budget_.trickSamples; ++sample) {
-        start.hands = SampleHiddenHands(hidden, random);
-        start.hands[knowledge.seat] = HandSet(knowledge);
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            TrickGame game = start;
-            game.Play(knowledge.hand[slots[i]]);
-            PlayOut(game);
-            totals[i] += game.points[knowledge.seat];
-        }
-    }
-    return BestSlot(slots, totals);
+    return BestOnAverage(knowledge, HiddenCardsOf(knowledge, true), start, budget_.trickSamples,
+                         slots, [](TrickGame& game, int card) { game.Play(card); });
 }
 
 int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
@@ -145,21 +153,10 @@ int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
     const HiddenCards hidden = HiddenCardsOf(knowledge, false);
     for (int count : hidden.counts)
         start.finished += count == 0 ? 1 : 0;
-
-    Pcg32 random(SeedOf(knowledge));
-    std::vector<std::int64_t> totals(slots.size(), 0);
-    for (int sample = 0; sample < budget_.laySamples; ++sample) {
-        start.hands = SampleHiddenHands(hidden, random);
-        start.hands[knowledge.seat] = HandSet(knowledge);
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            LayoutGame game = start;
-            const int seat = knowledge.seat;
-            FinishTurn(game, seat, game.Lay(seat, knowledge.hand[slots[i]]));
-            PlayOut(game);
-            totals[i] += game.points[seat];
-        }
-    }
-    return BestSlot(slots, totals);
+    const int seat = knowledge.seat;
+    return BestOnAverage(
+        knowledge, hidden, start, budget_.laySamples, slots,
+        [seat](LayoutGame& game, int card) { FinishTurn(game, seat, game.Lay(seat, card)); });
 }
 
 int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
