@@ -3,7 +3,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-qpa-plugins fonts-dejavu-core clang-format python3
+            qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite fonts-dejavu-core clang-format \
+            python3
 # What CPack needs to fill in the package's library dependencies.
 PACKAGE_TOOLS := dpkg-dev file
 

@@ -31,7 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the game links, found by dpkg-shlibdeps from the executable itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds no platform plugin for a window without these; they are plugins, so
-# dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt finds no platform plugin for a window without these, and no SQLite driver for the
+# history without the second; they are plugins, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 include(CPack)

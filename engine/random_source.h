@@ -26,6 +26,10 @@ public:
         Next();
     }
 
+    // The whole state: a generator set to a state it had draws the same values again.
+    std::uint64_t State() const { return state_; }
+    void SetState(std::uint64_t state) { state_ = state; }
+
     std::uint32_t Next() {
         const std::uint64_t old = state_;
         state_ = old * 6364136223846793005ULL + Increment;
@@ -45,6 +49,10 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual void Reseed() = 0;
+
+    // The generator's state: kept as a match starts, it plays the match's chance again.
+    std::uint64_t State() const { return generator_.State(); }
+    void SetState(std::uint64_t state) { generator_.SetState(state); }
 
     int Uniform(int n) {
         if (n <= 1)

@@ -1,12 +1,19 @@
 // mavo-sim: plays whole matches headless on the game's own engine, writes what happened
 // as a JSON Lines trace if asked, and closes with a throughput summary.
+#include "history/history_database.h"
+#include "history/history_failure.h"
+#include "history/match_recorder.h"
 #include "records/records_file.h"
 #include "records/temporary_directory.h"
+#include "tools/sim/history_writer.h"
+#include "tools/sim/observer_list.h"
 #include "tools/sim/run_summary.h"
 #include "tools/sim/sim_fault.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/simulation.h"
 #include "tools/sim/trace_writer.h"
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <csignal>
@@ -42,6 +49,27 @@ std::string PrepareRecords(const SimOptions& options,
     return dir;
 }
 
+// The computer seats' kind as the history names it: one kind, or "mixed".
+std::string OpponentsKind(const SeatChoices& seats) {
+    const std::string_view first = seats[1].KindName();
+    for (int seat = 2; seat < mavo::SeatCount; ++seat) {
+        if (seats[seat].KindName() != first)
+            return "mixed";
+    }
+    return std::string(first);
+}
+
+// The history file opened for writing; a file that cannot be used ends the run before
+// anything is played, and is left as it is.
+std::unique_ptr<mavo::history::HistoryDatabase> OpenHistory(const std::string& path) {
+    try {
+        return std::make_unique<mavo::history::HistoryDatabase>(QString::fromStdString(path));
+    } catch (const mavo::history::HistoryFailure& failure) {
+        throw std::runtime_error("the history " + path +
+                                 " cannot be used: " + failure.detail().toStdString());
+    }
+}
+
 int Run(const SimOptions& options) {
     std::optional<mavo::TemporaryDirectory> temporary;
     SimulationSettings settings;
@@ -60,10 +88,20 @@ int Run(const SimOptions& options) {
             throw std::runtime_error("cannot write the trace to " + *options.tracePath);
         trace = &traceFile;
     }
-    std::unique_ptr<MatchObserver> observer =
-        trace ? std::make_unique<TraceWriter>(*trace) : std::make_unique<MatchObserver>();
+    ObserverList observers;
+    std::optional<TraceWriter> traceWriter;
+    if (trace != nullptr)
+        observers.Add(traceWriter.emplace(*trace));
+    std::unique_ptr<mavo::history::HistoryDatabase> history;
+    std::optional<mavo::history::MatchRecorder> recorder;
+    std::optional<HistoryWriter> historyWriter;
+    if (options.historyPath) {
+        history = OpenHistory(*options.historyPath);
+        recorder.emplace(*history);
+        observers.Add(historyWriter.emplace(*recorder, options.name, OpponentsKind(options.seats)));
+    }
 
-    Simulation simulation(settings, *observer);
+    Simulation simulation(settings, observers);
     const auto start = std::chrono::steady_clock::now();
     try {
         for (int match = 0; match < options.matches; ++match) {
@@ -75,6 +113,9 @@ int Run(const SimOptions& options) {
     } catch (const SimFault& fault) {
         throw std::runtime_error("engine fault with --seed " + std::to_string(options.seed) + ": " +
                                  fault.what());
+    } catch (const mavo::history::HistoryFailure& failure) {
+        throw std::runtime_error("the history " + *options.historyPath +
+                                 " could not be written: " + failure.detail().toStdString());
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     simulation.FinishPlayers();
@@ -115,6 +156,10 @@ int main(int argc, char** argv) {
         std::cout << Usage << '\n';
         return 0;
     }
+    // Qt's SQL drivers are loaded only inside an application object.
+    std::optional<QCoreApplication> application;
+    if (parsed.options.historyPath)
+        application.emplace(argc, argv);
     try {
         return Run(parsed.options);
     } catch (const std::exception& error) {

@@ -27,6 +27,9 @@ public:
     virtual ~MatchObserver() = default;
 
     virtual void NewCommand(int /*match*/) {}
+    // Right after NewCommand: the table's generator state, from which the match's chance
+    // (deals and the computer seats' picks) follows.
+    virtual void MatchSeeded(std::uint64_t /*generatorState*/) {}
     virtual void Dealt(const Hands& /*hands*/) {}
     virtual void Beeped() {}
     virtual void ContractChosen(int /*seat*/, int /*contract*/) {}

@@ -53,6 +53,10 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
         if (value.empty())
             return "--trace needs a file name or -";
         options.tracePath = value;
+    } else if (option == "--history") {
+        if (value.empty())
+            return "--history needs a file name";
+        options.historyPath = value;
     } else if (option == "--players") {
         std::string error;
         const std::optional<SeatChoices> seats = ParseSeats(value, error);
@@ -67,8 +71,8 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
 } // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
-    static const std::set<std::string_view> valued{"--seed",    "--matches", "--name",
-                                                   "--records", "--trace",   "--players"};
+    static const std::set<std::string_view> valued{"--seed",  "--matches", "--name",   "--records",
+                                                   "--trace", "--players", "--history"};
     ParsedOptions parsed;
     std::set<std::string_view> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -13,7 +13,7 @@ namespace mavo::sim {
 
 inline constexpr std::string_view Usage =
     "usage: mavo-sim [--seed N] [--matches N] [--name NAME] [--records DIR] [--trace FILE|-] "
-    "[--players K,K,K,K]";
+    "[--players K,K,K,K] [--history FILE]";
 
 struct SimOptions {
     std::uint32_t seed = 1;
@@ -23,6 +23,8 @@ struct SimOptions {
     std::optional<std::string> recordsDir;
     // Where the trace goes; "-" is standard output; none: no trace.
     std::optional<std::string> tracePath;
+    // The history database every match is written into; none: no history.
+    std::optional<std::string> historyPath;
     // Who plays each seat; given: the closing summary adds one line per seat.
     SeatChoices seats = DefaultSeats();
     bool seatsGiven = false;

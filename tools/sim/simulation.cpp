@@ -61,6 +61,7 @@ void Simulation::FinishPlayers() {
 
 void Simulation::PlayMatch() {
     observer_.NewCommand(matches_);
+    observer_.MatchSeeded(tableRandom_.State());
     table_.NewMatch();
     ExpectClicksAccepted("the New command");
     int presses = 0;

@@ -1,0 +1,85 @@
+// How long one write into the history takes, as the game writes while a match is played:
+// every input (a contract, a card) and every contract's end in a transaction of its own,
+// on a history file that already holds many matches. Wall time, since the write waits
+// for the file system.
+//
+//   history_write_bench [MATCHES] [DIR]    (defaults: 200 matches, a fresh folder in the
+//                                           data directory, removed afterwards)
+#include "history/history_database.h"
+#include "history/match_recorder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using mavo::history::MatchInput;
+
+void Report(const char* kind, std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double time : times)
+        sum += time;
+    const auto at = [&](double fraction) {
+        return times[std::min(times.size() - 1, static_cast<std::size_t>(fraction * times.size()))];
+    };
+    std::printf("%-10s %8zu writes  mean %6.3f ms  median %6.3f ms  p99 %6.3f ms  max %6.3f ms\n",
+                kind, times.size(), sum / static_cast<double>(times.size()), at(0.5), at(0.99),
+                times.back());
+}
+
+template <typename Write> void Timed(std::vector<double>& times, Write write) {
+    const auto start = Clock::now();
+    write();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const int matches = argc > 1 ? std::atoi(argv[1]) : 200;
+    // Where the game keeps its history, so that the figures are of that file system.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir().mkpath(data);
+    QTemporaryDir scratch(data + QStringLiteral("/mavo-history-bench-XXXXXX"));
+    if (argc <= 2 && !scratch.isValid()) {
+        std::fprintf(stderr, "history_write_bench: no scratch folder in %s\n", qPrintable(data));
+        return 1;
+    }
+    const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scratch.path();
+    mavo::history::HistoryDatabase history(dir + QStringLiteral("/history.sqlite"));
+    mavo::history::MatchRecorder recorder(history);
+
+    std::vector<double> inputs;
+    std::vector<double> contracts;
+    std::vector<double> starts;
+    for (int match = 0; match < matches; ++match) {
+        Timed(starts,
+              [&] { recorder.StartMatch(0x9e3779b97f4a7c15ULL + match, "You", "classic"); });
+        std::array<int, 4> totals{};
+        for (int number = 1; number <= 32; ++number) {
+            if (number % 4 == 1)
+                Timed(inputs, [&] { recorder.RecordInput({MatchInput::Kind::Contract, 2, {}}); });
+            for (int card = 0; card < 8; ++card)
+                Timed(inputs, [&] { recorder.RecordInput({MatchInput::Kind::Card, card, {}}); });
+            for (int seat = 0; seat < 4; ++seat)
+                totals[seat] += 50 * ((number + seat) % 3) - 40;
+            Timed(contracts, [&] { recorder.RecordContract(number, (number - 1) % 4, 1, totals); });
+        }
+    }
+    std::printf("history %s, %d matches\n", qPrintable(history.Path()), matches);
+    Report("input", inputs);
+    Report("contract", contracts);
+    Report("new match", starts);
+    return 0;
+}

@@ -1,0 +1,153 @@
+#include "dialogs/history_dialog.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace mavo {
+
+namespace {
+
+// The match's id on its row.
+constexpr int IdRole = Qt::UserRole;
+constexpr int UnfinishedRole = Qt::UserRole + 1;
+
+// A stored time in the player's own time zone and date format.
+QString LocalDate(const QString& utc) {
+    const QDateTime time = QDateTime::fromString(utc, Qt::ISODateWithMs);
+    if (!time.isValid())
+        return utc;
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+// The kinds of computer player under the names the Options menu gives them.
+QString OpponentsText(const QString& kind) {
+    if (kind == QLatin1String("classic"))
+        return HistoryDialog::tr("Classic");
+    if (kind == QLatin1String("strong"))
+        return HistoryDialog::tr("Strong");
+    if (kind == QLatin1String("mixed"))
+        return HistoryDialog::tr("Mixed");
+    return kind;
+}
+
+} // namespace
+
+QString PlaceText(const history::MatchSummary& match) {
+    if (match.playerPlace)
+        return QString::number(*match.playerPlace);
+    if (match.state == history::match_state::InPlay)
+        return HistoryDialog::tr("Unfinished");
+    if (match.state == history::match_state::Abandoned)
+        return HistoryDialog::tr("Abandoned");
+    if (match.state == history::match_state::Broken)
+        return HistoryDialog::tr("Cannot continue");
+    return {};
+}
+
+HistoryDialog::HistoryDialog(const std::vector<history::MatchSummary>& matches,
+                             const QString& notice, QWidget* owner)
+    : QDialog(owner) {
+    setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(tr("History"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabsHistory"));
+    layout->addWidget(tabs_);
+
+    auto* page = new QWidget(tabs_);
+    auto* pageLayout = new QVBoxLayout(page);
+    if (!notice.isEmpty()) {
+        auto* label = new QLabel(notice, page);
+        label->setObjectName(QStringLiteral("lblNotice"));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pageLayout->addWidget(label);
+    }
+    list_ = new QTreeWidget(page);
+    list_->setObjectName(QStringLiteral("lvMatches"));
+    list_->setAccessibleName(tr("Matches"));
+    list_->setColumnCount(ColumnCount);
+    list_->setHeaderLabels(
+        {tr("Date"), tr("Name"), tr("Opponents"), tr("Contracts"), tr("Total"), tr("Place")});
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setSortingEnabled(false);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAllColumnsShowFocus(true);
+    list_->header()->setSectionsMovable(false);
+    pageLayout->addWidget(list_);
+    tabs_->addTab(page, tr("History"));
+
+    buttons_ = new QDialogButtonBox(this);
+    continue_ = buttons_->addButton(tr("Continue"), QDialogButtonBox::AcceptRole);
+    continue_->setObjectName(QStringLiteral("btnContinue"));
+    continue_->setDefault(true);
+    QPushButton* close = buttons_->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("btnClose"));
+    layout->addWidget(buttons_);
+
+    connect(continue_, &QPushButton::clicked, this, &HistoryDialog::ContinueSelected);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryDialog::SelectionChanged);
+    connect(list_, &QTreeWidget::itemActivated, this, &HistoryDialog::ContinueSelected);
+
+    FillList(matches);
+    resize(660, 400);
+    list_->setFocus();
+}
+
+void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) {
+    for (const history::MatchSummary& match : matches) {
+        auto* row = new QTreeWidgetItem(list_);
+        row->setText(DateColumn, LocalDate(match.startedUtc));
+        row->setText(NameColumn, match.player);
+        row->setText(OpponentsColumn, OpponentsText(match.opponents));
+        row->setText(ContractsColumn, QString::number(match.contractsPlayed));
+        row->setText(TotalColumn, QString::number(match.playerTotal));
+        row->setText(PlaceColumn, PlaceText(match));
+        for (const int column : {ContractsColumn, TotalColumn, PlaceColumn})
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        if (!match.note.isEmpty())
+            row->setToolTip(PlaceColumn, match.note);
+        row->setData(0, IdRole, match.id);
+        row->setData(0, UnfinishedRole, match.Unfinished());
+    }
+    for (int column = 0; column < ColumnCount; ++column)
+        list_->resizeColumnToContents(column);
+    if (list_->topLevelItemCount() > 0)
+        list_->setCurrentItem(list_->topLevelItem(0));
+    SelectionChanged();
+}
+
+std::optional<qint64> HistoryDialog::SelectedUnfinished() const {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty() || !selected.front()->data(0, UnfinishedRole).toBool())
+        return std::nullopt;
+    return selected.front()->data(0, IdRole).toLongLong();
+}
+
+void HistoryDialog::SelectionChanged() {
+    continue_->setEnabled(SelectedUnfinished().has_value());
+}
+
+void HistoryDialog::ContinueSelected() {
+    const std::optional<qint64> match = SelectedUnfinished();
+    if (!match)
+        return;
+    chosen_ = match;
+    accept();
+}
+
+} // namespace mavo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "history/stored_match.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace mavo {
+
+// The History window: every match of the history, newest first and selected, with its
+// date, the player's name, the opponents, the contracts played, the player's total and
+// place. Return, a double click or Continue on an unfinished match closes the window with
+// that match to continue; Close (or Escape) closes it with none.
+//
+// The matches list is the first tab; further tabs and buttons go beside it.
+class HistoryDialog : public QDialog {
+    Q_OBJECT
+public:
+    // notice: shown above the list when not empty (why there is no history in this run).
+    HistoryDialog(const std::vector<history::MatchSummary>& matches, const QString& notice,
+                  QWidget* owner);
+
+    // The match to continue once the window has closed, if one was chosen.
+    std::optional<qint64> MatchToContinue() const { return chosen_; }
+
+    QTabWidget* Tabs() const { return tabs_; }
+    QDialogButtonBox* Buttons() const { return buttons_; }
+    QTreeWidget* MatchList() const { return list_; }
+
+    // Columns of the matches list.
+    enum Column {
+        DateColumn,
+        NameColumn,
+        OpponentsColumn,
+        ContractsColumn,
+        TotalColumn,
+        PlaceColumn,
+        ColumnCount
+    };
+
+private:
+    void FillList(const std::vector<history::MatchSummary>& matches);
+    // The selected match when it can be continued.
+    std::optional<qint64> SelectedUnfinished() const;
+    void SelectionChanged();
+    void ContinueSelected();
+
+    QTabWidget* tabs_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    QPushButton* continue_ = nullptr;
+    std::optional<qint64> chosen_;
+};
+
+// The place column's text: the place of a finished match, or what became of the others.
+QString PlaceText(const history::MatchSummary& match);
+
+} // namespace mavo

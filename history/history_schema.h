@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace mavo::history {
+
+// The schema version this build writes and reads (PRAGMA user_version).
+inline constexpr int SchemaVersion = 1;
+// Marks the file as this game's history (PRAGMA application_id, the bytes "Mavo"), so
+// that another program's SQLite file is told apart from a history.
+inline constexpr std::int32_t ApplicationId = 0x4d61766f;
+
+// One step of the schema: the statements that bring version toVersion - 1 to toVersion.
+struct Migration {
+    int toVersion;
+    std::span<const char* const> statements;
+};
+
+// Every step from an empty file (version 0) to SchemaVersion, in order.
+std::span<const Migration> Migrations();
+
+// Runs the steps after version `from`, each followed by its user_version, inside the
+// caller's write transaction. Throws HistoryFailure when a statement fails.
+void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> steps,
+             const QString& path);
+
+// The tables every version of the history has.
+inline constexpr const char* HistoryTables[] = {"matches", "contracts", "inputs"};
+
+} // namespace mavo::history

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "history/history_database.h"
+#include "history/match_input.h"
+#include "history/stored_match.h"
+
+#include <QSqlQuery>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mavo::history {
+
+// Writes the match on the table into the history as it is played: the match when it
+// starts, then every input and every finished contract, each in a transaction of its
+// own, so that a program killed at any moment loses at most the input in hand.
+// Every write throws HistoryFailure when it fails; nothing of it is then half written.
+class MatchRecorder {
+public:
+    explicit MatchRecorder(const HistoryDatabase& database);
+
+    // A new match in play, with the deal generator's seed (its state as the match
+    // starts), the player's name and the opponents' kind, which is its first input.
+    void StartMatch(std::uint64_t seed, const std::string& player, const std::string& opponents);
+    // Goes on writing a stored match that is being continued.
+    void ResumeMatch(const StoredMatch& match);
+    // Stops writing: the match stays as it is (in play, unless it has finished).
+    void LeaveMatch() { matchId_.reset(); }
+    // The match on the table is given up for a new one.
+    void AbandonMatch();
+
+    // The match being written, if any.
+    std::optional<qint64> MatchId() const { return matchId_; }
+
+    void RecordInput(const MatchInput& input);
+    // A contract has ended: its number 1..32 (the contracts played so far), its chooser,
+    // the contract, and the four seats' totals after it. The 32nd finishes the match.
+    void RecordContract(int number, int chooser, int contract, const std::array<int, 4>& totals);
+
+    static constexpr int MatchContracts = 32;
+
+private:
+    void StampLastPlayed(const QString& now);
+
+    const HistoryDatabase& database_;
+    std::optional<qint64> matchId_;
+    int nextInput_ = 0;
+    std::array<int, 4> totals_{};
+    std::string opponents_;
+    bool mixed_ = false;
+    QSqlQuery insertInput_;
+    QSqlQuery stampLastPlayed_;
+};
+
+// The time as the history writes it: ISO 8601 in UTC with milliseconds.
+QString UtcNow();
+
+// The player's place among the four totals: 1 + the seats with a higher total, so that
+// ties share the better place.
+int PlaceOf(const std::array<int, 4>& totals);
+
+} // namespace mavo::history

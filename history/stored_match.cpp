@@ -1,0 +1,121 @@
+#include "history/stored_match.h"
+
+#include "history/sql_statement.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace mavo::history {
+
+namespace {
+
+const QString SummaryColumns =
+    QStringLiteral("id, started_utc, last_played_utc, player, opponents, state, "
+                   "contracts_played, player_total, player_place, note");
+
+MatchSummary SummaryOf(const QSqlQuery& row) {
+    MatchSummary summary;
+    summary.id = row.value(0).toLongLong();
+    summary.startedUtc = row.value(1).toString();
+    summary.lastPlayedUtc = row.value(2).toString();
+    summary.player = row.value(3).toString();
+    summary.opponents = row.value(4).toString();
+    summary.state = row.value(5).toString();
+    summary.contractsPlayed = row.value(6).toInt();
+    summary.playerTotal = row.value(7).toInt();
+    if (!row.value(8).isNull())
+        summary.playerPlace = row.value(8).toInt();
+    summary.note = row.value(9).toString();
+    return summary;
+}
+
+} // namespace
+
+std::vector<MatchSummary> ListMatches(const HistoryDatabase& database) {
+    const QString& path = database.Path();
+    // The id breaks ties of two matches started in the same millisecond.
+    QSqlQuery query = Prepare(database.Connection(),
+                              QStringLiteral("SELECT %1 FROM matches "
+                                             "ORDER BY started_utc DESC, id DESC")
+                                  .arg(SummaryColumns),
+                              path);
+    query.setForwardOnly(true);
+    Execute(query, path);
+    std::vector<MatchSummary> matches;
+    while (query.next())
+        matches.push_back(SummaryOf(query));
+    return matches;
+}
+
+std::optional<StoredMatch> LoadMatch(const HistoryDatabase& database, qint64 id) {
+    const QString& path = database.Path();
+    const QSqlDatabase connection = database.Connection();
+    StoredMatch match;
+
+    QSqlQuery summary = Prepare(
+        connection,
+        QStringLiteral("SELECT %1, seed FROM matches WHERE id = :id").arg(SummaryColumns), path);
+    summary.bindValue(QStringLiteral(":id"), id);
+    Execute(summary, path);
+    if (!summary.next())
+        return std::nullopt;
+    match.summary = SummaryOf(summary);
+    match.seed = static_cast<std::uint64_t>(summary.value(10).toLongLong());
+
+    QSqlQuery inputs = Prepare(connection,
+                               QStringLiteral("SELECT kind, value, text FROM inputs "
+                                              "WHERE match_id = :id ORDER BY number"),
+                               path);
+    inputs.setForwardOnly(true);
+    inputs.bindValue(QStringLiteral(":id"), id);
+    Execute(inputs, path);
+    while (inputs.next()) {
+        const std::optional<MatchInput::Kind> kind =
+            InputKindNamed(inputs.value(0).toString().toStdString());
+        if (!kind)
+            throw HistoryFailure(
+                HistoryFailure::Kind::NotAHistory, path,
+                QCoreApplication::translate("HistoryFailure", "an input of an unknown kind"));
+        MatchInput input;
+        input.kind = *kind;
+        input.value = inputs.value(1).isNull() ? -1 : inputs.value(1).toInt();
+        input.text = inputs.value(2).toString().toStdString();
+        match.inputs.push_back(std::move(input));
+    }
+
+    QSqlQuery contracts =
+        Prepare(connection,
+                QStringLiteral("SELECT number, chooser, contract, points_0, points_1, points_2, "
+                               "points_3, total_0, total_1, total_2, total_3 FROM contracts "
+                               "WHERE match_id = :id ORDER BY number"),
+                path);
+    contracts.setForwardOnly(true);
+    contracts.bindValue(QStringLiteral(":id"), id);
+    Execute(contracts, path);
+    while (contracts.next()) {
+        StoredContract contract;
+        contract.number = contracts.value(0).toInt();
+        contract.chooser = contracts.value(1).toInt();
+        contract.contract = contracts.value(2).toInt();
+        for (int seat = 0; seat < 4; ++seat) {
+            contract.points[seat] = contracts.value(3 + seat).toInt();
+            contract.totals[seat] = contracts.value(7 + seat).toInt();
+        }
+        match.contracts.push_back(contract);
+    }
+    return match;
+}
+
+void MarkBroken(const HistoryDatabase& database, qint64 id, const QString& note) {
+    QSqlQuery query = Prepare(database.Connection(),
+                              QStringLiteral("UPDATE matches SET state = :state, note = :note "
+                                             "WHERE id = :id"),
+                              database.Path());
+    query.bindValue(QStringLiteral(":state"), match_state::Broken);
+    query.bindValue(QStringLiteral(":note"), note);
+    query.bindValue(QStringLiteral(":id"), id);
+    Execute(query, database.Path());
+}
+
+} // namespace mavo::history

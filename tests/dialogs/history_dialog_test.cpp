@@ -1,0 +1,125 @@
+// The History window: its list, and which match Return, Continue and Close hand back.
+#include "dialogs/dialog_test_support.h"
+#include "dialogs/history_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using mavo::HistoryDialog;
+using mavo::history::MatchSummary;
+namespace state = mavo::history::match_state;
+
+namespace {
+
+MatchSummary Match(qint64 id, const QString& state, int contracts, int total,
+                   std::optional<int> place = std::nullopt) {
+    MatchSummary match;
+    match.id = id;
+    match.startedUtc = QStringLiteral("2026-12-16T07:05:09.123Z");
+    match.lastPlayedUtc = match.startedUtc;
+    match.player = QStringLiteral("Zoë");
+    match.opponents = QStringLiteral("strong");
+    match.state = state;
+    match.contractsPlayed = contracts;
+    match.playerTotal = total;
+    match.playerPlace = place;
+    return match;
+}
+
+// Newest first, as the history lists them.
+const std::vector<MatchSummary> Matches{
+    Match(9, state::InPlay, 31, 1240), Match(8, state::Finished, 32, -310, 3),
+    Match(7, state::Abandoned, 4, 20), Match(6, state::InPlay, 0, 0)};
+
+QPushButton* ContinueButton(const HistoryDialog& dialog) {
+    return dialog.findChild<QPushButton*>(QStringLiteral("btnContinue"));
+}
+
+// Runs the dialog, lets act do what a player does, and returns the match it hands back.
+std::optional<qint64> RunWith(const std::vector<MatchSummary>& matches,
+                              const std::function<void(HistoryDialog&)>& act) {
+    HistoryDialog dialog(matches, {}, nullptr);
+    mavo::testing::WhenModalShows<HistoryDialog>(act);
+    dialog.exec();
+    return dialog.MatchToContinue();
+}
+
+} // namespace
+
+class HistoryDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listShowsEveryMatchNewestFirstAndSelected() {
+        HistoryDialog dialog(Matches, {}, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("History"));
+        QCOMPARE(dialog.Tabs()->count(), 1);
+        QCOMPARE(dialog.Tabs()->tabText(0), QStringLiteral("History"));
+        QTreeWidget* list = dialog.MatchList();
+        QCOMPARE(list->topLevelItemCount(), 4);
+        QCOMPARE(list->currentItem(), list->topLevelItem(0));
+        QVERIFY(list->topLevelItem(0)->isSelected());
+        const QTreeWidgetItem* first = list->topLevelItem(0);
+        QCOMPARE(first->text(HistoryDialog::NameColumn), QStringLiteral("Zoë"));
+        QCOMPARE(first->text(HistoryDialog::OpponentsColumn), QStringLiteral("Strong"));
+        QCOMPARE(first->text(HistoryDialog::ContractsColumn), QStringLiteral("31"));
+        QCOMPARE(first->text(HistoryDialog::TotalColumn), QStringLiteral("1240"));
+        QCOMPARE(first->text(HistoryDialog::PlaceColumn), QStringLiteral("Unfinished"));
+        QCOMPARE(list->topLevelItem(1)->text(HistoryDialog::PlaceColumn), QStringLiteral("3"));
+        QCOMPARE(list->topLevelItem(2)->text(HistoryDialog::PlaceColumn),
+                 QStringLiteral("Abandoned"));
+        QVERIFY(!list->topLevelItem(0)->text(HistoryDialog::DateColumn).isEmpty());
+        QVERIFY(ContinueButton(dialog)->isEnabled());
+    }
+
+    void returnContinuesTheSelectedUnfinishedMatch() {
+        const auto chosen = RunWith(Matches, [](HistoryDialog& dialog) {
+            QTest::keyClick(dialog.MatchList(), Qt::Key_Return);
+        });
+        QCOMPARE(chosen, std::optional<qint64>(9));
+    }
+
+    void continueButtonTakesTheSelectedMatch() {
+        const auto chosen = RunWith(Matches, [](HistoryDialog& dialog) {
+            dialog.MatchList()->setCurrentItem(dialog.MatchList()->topLevelItem(3));
+            ContinueButton(dialog)->click();
+        });
+        QCOMPARE(chosen, std::optional<qint64>(6));
+    }
+
+    void finishedOrAbandonedMatchCannotBeContinued() {
+        const auto chosen = RunWith(Matches, [](HistoryDialog& dialog) {
+            QTreeWidget* list = dialog.MatchList();
+            for (const int row : {1, 2}) {
+                list->setCurrentItem(list->topLevelItem(row));
+                QVERIFY(!ContinueButton(dialog)->isEnabled());
+                QTest::keyClick(list, Qt::Key_Return);
+                QVERIFY(dialog.isVisible());
+            }
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        QCOMPARE(chosen, std::nullopt);
+    }
+
+    void closeHandsBackNoMatch() {
+        const auto chosen = RunWith(Matches, [](HistoryDialog& dialog) {
+            dialog.Buttons()->button(QDialogButtonBox::Close)->click();
+        });
+        QCOMPARE(chosen, std::nullopt);
+    }
+
+    void emptyHistoryShowsWhyWhenThereIsNone() {
+        HistoryDialog dialog({}, QStringLiteral("No history in this run."), nullptr);
+        QCOMPARE(dialog.MatchList()->topLevelItemCount(), 0);
+        QVERIFY(!ContinueButton(dialog)->isEnabled());
+        auto* notice = dialog.findChild<QLabel*>(QStringLiteral("lblNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QStringLiteral("No history in this run."));
+    }
+};
+
+QTEST_MAIN(HistoryDialogTest)
+#include "history_dialog_test.moc"
