@@ -10,6 +10,18 @@ add_custom_command(OUTPUT ${MAVO_MAN_PAGE}
 add_custom_target(mavo_man_page ALL DEPENDS ${MAVO_MAN_PAGE})
 install(FILES ${MAVO_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The licence and the package's history where Debian keeps them, the history compressed
+# like the manual page.
+set(MAVO_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/mavo)
+set(MAVO_DEBIAN_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${MAVO_DEBIAN_CHANGELOG}
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog > ${MAVO_DEBIAN_CHANGELOG}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog
+    COMMENT "Compressing the Debian changelog")
+add_custom_target(mavo_debian_changelog ALL DEPENDS ${MAVO_DEBIAN_CHANGELOG})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${MAVO_DEBIAN_CHANGELOG}
+        DESTINATION ${MAVO_PACKAGE_DOCDIR})
+
 install(FILES ${PROJECT_SOURCE_DIR}/resources/invalid.mavo.mavo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -26,7 +38,16 @@ The best match totals are kept in a top ten.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# The package's revision is the one of the newest entry in its changelog, whose version
+# must be the project's.
+file(STRINGS ${PROJECT_SOURCE_DIR}/resources/debian/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^mavo \\(([^)-]+)-([0-9]+)\\)")
+    message(FATAL_ERROR "resources/debian/changelog: cannot read the newest version")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "resources/debian/changelog is at ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the game links, found by dpkg-shlibdeps from the executable itself.
