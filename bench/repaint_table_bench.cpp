@@ -21,14 +21,14 @@ namespace {
 TfrmMavo* Window = nullptr;
 
 void FullHand(TfrmMavo& window) {
-    window.Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
+    window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
 }
 
 void SetUpLayoutAllLaid() {
-    Window->CurrentGame = mavo::MavoLayout;
-    Window->Laid.fill(true);
+    Window->CardTable().CurrentGame = mavo::MavoLayout;
+    Window->CardTable().Laid.fill(true);
     FullHand(*Window);
-    Window->GameCaption = "Current Game: Mavo";
+    Window->CardTable().GameCaption = "Current Game: Mavo";
 }
 
 // Scale Table to Window on or off, the table widget this large.
@@ -49,12 +49,12 @@ BENCHMARK(BM_RepaintTableLayoutAllLaid);
 
 void BM_RepaintTableTrickContract(benchmark::State& state) {
     PlaceTable(false, QSize(632, 430));
-    Window->CurrentGame = mavo::Total;
-    Window->Laid.fill(false);
+    Window->CardTable().CurrentGame = mavo::Total;
+    Window->CardTable().Laid.fill(false);
     FullHand(*Window);
-    Window->Trick = {8, 31, 15, mavo::NoCard};
-    Window->GameCaption = "Current Game: Total";
-    Window->HandCaption = "Hand: Sandra";
+    Window->CardTable().Trick = {8, 31, 15, mavo::NoCard};
+    Window->CardTable().GameCaption = "Current Game: Total";
+    Window->CardTable().HandCaption = "Hand: Sandra";
     for (auto _ : state)
         Window->RepaintTable();
     state.counters["images"] = 15;

@@ -6,7 +6,6 @@
 #include "engine/mavo_table.h"
 #include "engine/seat_view.h"
 #include "engine/table_host.h"
-#include "engine/table_layout.h"
 
 #include <string>
 
@@ -32,8 +31,7 @@ inline void PlayMatchPressingFirstLegal(MavoTable& table) {
         const SeatView human(table, HumanSeat,
                              table.CurrentGame == MavoLayout ? SeatView::Ask::LayoutCard
                                                              : SeatView::Ask::TrickCard);
-        const layout::Point place = layout::HandSlotPlace(human.FirstLegal());
-        table.HandleClick(place.x, place.y, false);
+        table.PlaySlot(human.FirstLegal());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/table_layout.h"
+#include "ui/table_layout.h"
 
 #include <QPainterPath>
 #include <QRectF>

@@ -1,6 +1,7 @@
 #include "dialogs/tfrm_game_chooser.h"
 
 #include "dialogs/dialog_fonts.h"
+#include "engine/mavo_table.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,8 +27,8 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 
 } // namespace
 
-TfrmGameChooser::TfrmGameChooser(MavoTable& table, QWidget* owner)
-    : GameDialog(QStringLiteral("Choose a game"), QSize(154, 224), owner), table_(table) {
+TfrmGameChooser::TfrmGameChooser(const ChooserContent& content, QWidget* owner)
+    : GameDialog(QStringLiteral("Choose a game"), QSize(154, 224), owner) {
     setObjectName(QStringLiteral("frmGameChooser"));
     lblPlayer =
         MakeLabel(this, "lblPlayer", QRect(17, 9, 46, 16), DialogFont(13, true, true), DialogBlue);
@@ -63,27 +64,24 @@ TfrmGameChooser::TfrmGameChooser(MavoTable& table, QWidget* owner)
 
     connect(clbGames, &QListWidget::itemChanged, this, &TfrmGameChooser::clbGamesClickCheck);
     connect(btnOk, &QPushButton::clicked, this, &TfrmGameChooser::btnOkClick);
-    FormCreate();
+    FormCreate(content);
 }
 
-void TfrmGameChooser::FormCreate() {
-    auto& row = table_.PlayedGames[table_.Chooser];
+void TfrmGameChooser::FormCreate(const ChooserContent& content) {
     SetGameCaption(QString());
     for (int item = 0; item < ContractCount; ++item) {
-        SetTicked(item, row[item]);
+        SetTicked(item, content.Chosen[item]);
         if (IsTicked(item))
             SetItemEnabled(item, false);
     }
 
-    if (table_.Chooser == HumanSeat) {
-        SetPlayerCaption(QString::fromStdString(table_.Seats[HumanSeat].Name));
+    SetPlayerCaption(content.Player);
+    if (!content.ComputerChooses)
         return;
-    }
-    SetPlayerCaption(QString::fromStdString(ComputerNames[table_.Chooser]));
     clbGames->setEnabled(false);
-    const int pick = table_.PickComputerContract();
+    const int pick = content.ComputerPick;
     // A full row offers no pick (impossible within a match); then nothing is ticked.
-    if (pick < 0)
+    if (pick < 0 || pick >= ContractCount)
         return;
     SetTicked(pick, true);
     SetGameCaption(QString::fromStdString(MavoTable::GameName(pick)));
@@ -128,11 +126,8 @@ void TfrmGameChooser::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmGameChooser::FormCloseQuery() {
-    const int chosen = ChosenItem();
-    if (chosen >= 0) {
-        table_.CurrentGame = chosen;
+    if (ChosenItem() >= 0)
         return true;
-    }
     QApplication::beep();
     ShowErrorBox(this, QStringLiteral("Select a game !!!"));
     return false;
@@ -140,11 +135,8 @@ bool TfrmGameChooser::FormCloseQuery() {
 
 void TfrmGameChooser::FormClose() {
     const int chosen = ChosenItem();
-    if (chosen >= 0) {
-        table_.CurrentGame = chosen;
-        table_.PlayedGames[table_.Chooser][chosen] = true;
+    if (chosen >= 0)
         emit ContractChosen(chosen);
-    }
 }
 
 bool TfrmGameChooser::eventFilter(QObject* watched, QEvent* event) {
@@ -223,9 +215,9 @@ int TfrmGameChooser::ChosenItem() const {
     return -1;
 }
 
-int RunContractChooser(MavoTable& table, QWidget* owner) {
+int RunContractChooser(const ChooserContent& content, QWidget* owner) {
     // The dialog deletes itself as it closes, so its answer is taken as it goes.
-    auto* chooser = new TfrmGameChooser(table, owner);
+    auto* chooser = new TfrmGameChooser(content, owner);
     int chosen = NoContract;
     QObject::connect(chooser, &TfrmGameChooser::ContractChosen,
                      [&chosen](int contract) { chosen = contract; });

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "dialogs/game_dialog.h"
-#include "engine/mavo_table.h"
+#include "engine/cards.h"
+
+#include <QString>
+
+#include <array>
 
 class QLabel;
 class QListWidget;
@@ -10,15 +14,25 @@ class QPushButton;
 
 namespace mavo {
 
+// What the chooser shows: who chooses, the contracts that player has chosen already in
+// this match, and for a computer seat the contract it has picked.
+struct ChooserContent {
+    QString Player;
+    std::array<bool, ContractCount> Chosen{};
+    bool ComputerChooses = false;
+    // The computer's pick; NoContract ticks nothing (a full row, impossible in a match).
+    int ComputerPick = NoContract;
+};
+
 // The choice of the next contract by the table's Chooser. The human ticks one contract
-// not chosen yet; for a computer seat the dialog picks at random and only waits for OK.
+// not chosen yet; for a computer seat the dialog shows its pick and only waits for OK.
 // It closes only with a contract chosen: OK, Enter and the close box all ask the same
-// close query, and Escape does nothing. Closing writes the choice into CurrentGame and
-// PlayedGames[Chooser] as well, where the table records it again once it has the answer.
+// close query, and Escape does nothing. It knows no table: it is given what it shows and
+// hands the chosen contract out.
 class TfrmGameChooser : public GameDialog {
     Q_OBJECT
 public:
-    TfrmGameChooser(MavoTable& table, QWidget* owner);
+    TfrmGameChooser(const ChooserContent& content, QWidget* owner);
 
 signals:
     // The dialog is closing with this contract chosen.
@@ -33,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const ChooserContent& content);
     void clbGamesClickCheck(QListWidgetItem* toggled);
     void btnOkClick();
     bool FormCloseQuery();
@@ -51,15 +65,14 @@ private:
     // The first item that is ticked and enabled, or -1: the human's (or computer's) choice.
     int ChosenItem() const;
 
-    MavoTable& table_;
     QLabel* lblPlayer;
     QLabel* lblGame;
     QListWidget* clbGames;
     QPushButton* btnOk;
 };
 
-// Opens the chooser for table.Chooser modally over owner; returns the chosen contract once
-// the dialog has closed.
-int RunContractChooser(MavoTable& table, QWidget* owner);
+// Opens the chooser modally over owner; returns the chosen contract once the dialog has
+// closed.
+int RunContractChooser(const ChooserContent& content, QWidget* owner);
 
 } // namespace mavo

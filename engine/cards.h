@@ -15,6 +15,9 @@ inline constexpr int HandSize = 8;
 inline constexpr int SeatCount = 4;
 inline constexpr int ContractCount = 8;
 inline constexpr int ContractsPerMatch = 32;
+// No hand slot: the human's move when the human plays no card (a press beside the hand,
+// a pass or a skip).
+inline constexpr int NoSlot = -1;
 
 enum Suit : int { Hearts = 0, Spades = 1, Diamonds = 2, Clubs = 3 };
 enum Rank : int { Seven = 0, Eight, Nine, Ten, JackRank, Queen, King, Ace };

@@ -104,13 +104,13 @@ void MavoTable::TurnCheck() {
             SkipNext = false;
             AnnounceSeat(human.Name, " skipped");
         }
-        HandleClick(0, 0, true);
+        PassTurn();
     } else if (HumanCannotLay()) {
         if (CardCount(human) > 0) {
             RequestPaint();
             AnnounceSeat(human.Name, " passed");
         }
-        HandleClick(0, 0, true);
+        PassTurn();
     }
 }
 

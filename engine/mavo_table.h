@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/cards.h"
-#include "engine/classic_player.h"
-#include "engine/computer_player.h"
 #include "engine/contract_rules.h"
 #include "engine/played_card.h"
+#include "engine/players/classic_player.h"
+#include "engine/players/computer_player.h"
 #include "engine/random_source.h"
 #include "engine/seat_view.h"
 #include "engine/table_host.h"
+#include "engine/trick_pauses.h"
 
 #include <array>
 #include <cstdint>
@@ -18,9 +19,14 @@
 
 namespace mavo {
 
-// The card table: the four seats, the contract under way and the flags through which
-// the turn driver and the drawing work together, with the rules of every contract.
-// It never draws and never blocks by itself: all of that goes through the host.
+// The card table: the four seats, the contract under way and the flags of the turn
+// driver, with the rules of every contract. It takes the human's moves as hand slots and
+// never draws or blocks by itself: all of that goes through the host, whose answers (the
+// contracts chosen) and the random source decide everything else, so a seed, the
+// contracts chosen and the slots played replay a match.
+//
+// A host drives a whole match with NewMatch, then PlaySlot until MatchOver; it reads the
+// table through a const reference and writes nothing into it.
 class MavoTable {
 public:
     MavoTable(TableHost& host, RandomSource& random);
@@ -29,8 +35,6 @@ public:
     MavoTable& operator=(const MavoTable&) = delete;
 
     // --- Table state (read by the drawing and the dialogs, written by the rules) ---
-    // Set whenever what the table shows has changed; whoever draws the table clears it.
-    bool NeedsPaint = false;
     std::array<TCards, SeatCount> Seats;
     std::array<std::array<bool, ContractCount>, SeatCount> PlayedGames{}; // [chooser][contract]
     std::array<int, SeatCount> Trick{NoCard, NoCard, NoCard, NoCard};     // by play position
@@ -46,7 +50,7 @@ public:
     bool AcceptClicks = false;
     std::vector<std::string> FinishOrder;
     // The pause after each completed trick; only its length is the player's to choose.
-    int TrickPauseMs = DefaultTrickPauseMs;
+    int TrickPauseMs = mavo::DefaultTrickPauseMs;
 
     // --- Queries ---
     static bool HasCard(int card, const TCards& seat);
@@ -69,7 +73,8 @@ public:
     void StartMatch();
     // The New command as a whole: match start, table cleared, the first chooser.
     void NewMatch();
-    // Marks and returns a uniformly random contract among the row's unchosen ones.
+    // Draws a random contract among the row's unchosen ones, marks it in the row and
+    // returns it; NoContract for a full row.
     int PickUnplayedGame(std::array<bool, ContractCount>& row);
     // The same draw without the mark: a random contract among the row's unchosen ones,
     // drawing again until one comes up; NoContract for a full row.
@@ -79,37 +84,50 @@ public:
     // nullptr gives the seat back to the Classic player. The table does not own players.
     void SetComputerPlayer(int seat, ComputerPlayer* player);
     ComputerPlayer& PlayerOf(int seat) { return *players_[seat]; }
-    // The Chooser's player picks its contract; the pick is marked in PlayedGames[Chooser].
-    // NoContract when the Chooser has chosen every contract already.
+    // The contract the Chooser's player picks, one it has not chosen yet; NoContract when
+    // the Chooser has chosen every contract already. Nothing is marked: the table records
+    // the contract once its host's chooser returns it.
     int PickComputerContract();
     // Every card played or laid in the contract under way, in order.
     std::span<const PlayedCard> PlayedThisContract() const {
         return {played_.data(), static_cast<std::size_t>(playedCount_)};
     }
 
+    // --- The human's moves ---
+    // Whether the human may play the card in this hand slot now.
+    bool IsLegalSlot(int slot) const;
+    // Whether the slot holds a card that the rules refuse now (a move answered with
+    // "Illegal move !!!"). A slot without a card, or NoSlot, is neither legal nor illegal.
+    bool IsIllegalSlot(int slot) const;
+
     // --- Trick contracts (and the shared entry points of the layout contract) ---
     static bool HasSuit(const TCards& seat, int suit);
-    bool IsLegalClick(int x, int y) const;
-    bool IsIllegalClick(int x, int y) const;
     PlayResult HumanPlay(int slot, int position);
     PlayResult ComputerPlay(TCards& seat, int position);
     int TrickWinner() const;
     int TrickValue() const;
     bool ContractOver() const;
 
-    // --- The turn driver: one mouse press carried through everything after it ---
-    void HandleClick(int x, int y, bool humanDone);
+    // --- The turn driver: one move of the human carried through everything after it ---
+    // The human plays the card in hand slot `slot` (the window's press on it). A card the
+    // rules refuse is announced as an illegal move and nothing else happens; an empty slot
+    // or NoSlot plays nothing. Either way the table takes the next move afterwards.
+    void PlaySlot(int slot) { HandleMove(slot, false); }
+    // A continuation call: the human's turn has gone by without a card (the human passed
+    // or was skipped), and the driver carries on with the seats after the human.
+    void PassTurn() { HandleMove(NoSlot, true); }
+    // The driver itself. humanDone tells it that the human's part of this circuit is over
+    // already, so it must not wait for a card: true in a continuation call, and set by the
+    // driver itself when the human cannot lay a card as a contract opens. With humanDone
+    // false, `slot` is the human's move as PlaySlot takes it.
+    void HandleMove(int slot, bool humanDone);
 
-    // Sets NeedsPaint and tells the host, so its repaint tick wakes up.
-    void RequestPaint();
-
-    // How long a completed trick stays on show (three seconds) unless the player chooses
-    // a shorter pause.
-    static constexpr int DefaultTrickPauseMs = 3000;
+    // How long a completed trick stays on show unless the player chooses a shorter pause.
+    static constexpr int DefaultTrickPauseMs = mavo::DefaultTrickPauseMs;
 
 private:
-    // Hit test: the hand slot under a press that hits a card of the hand, or -1.
-    int HitCard(int x, int y) const;
+    // Tells the host that what the table shows has changed, so its next repaint draws it.
+    void RequestPaint();
     bool IsLegalCard(int slot) const;
     // The row of the trick contract under way, or nullptr outside the trick contracts.
     const TrickContractRule* CurrentTrickRule() const;

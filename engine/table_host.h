@@ -17,7 +17,8 @@ public:
     virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
 
     // Opens the contract chooser for the table's Chooser and returns the chosen contract,
-    // one the Chooser has not chosen before in this match. The table records it.
+    // one the Chooser has not chosen before in this match. The table records it; the
+    // host writes nothing into the table.
     virtual int ChooseContract() = 0;
     // Shows the four seats' standings.
     virtual void ShowScores() = 0;
@@ -25,13 +26,13 @@ public:
     virtual void RecordMatchResult() = 0;
 
     // Draws the whole table now and puts it on the screen (the repaint before the
-    // trick pause). The table clears NeedsPaint afterwards.
+    // trick pause); a repaint requested before is done with it.
     virtual void RepaintNow() = 0;
     // Blocks for the given time; nothing is drawn or handled meanwhile.
     virtual void Pause(int milliseconds) = 0;
     // Fills the whole table with the background colour.
     virtual void ClearWholeTable() = 0;
-    // NeedsPaint has just been set: the next repaint tick must draw the table.
+    // What the table shows has changed: the next repaint tick must draw the table.
     virtual void RepaintRequested() {}
 
     // Notifications for observers such as the simulator's trace.

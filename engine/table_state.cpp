@@ -16,7 +16,6 @@ MavoTable::MavoTable(TableHost& host, RandomSource& random)
     ClearTrick();
     AcceptClicks = true;
     FinishOrder.clear();
-    NeedsPaint = false;
 }
 
 bool MavoTable::HasCard(int card, const TCards& seat) {
@@ -136,7 +135,8 @@ void MavoTable::NewMatch() {
     StartMatch();
     host_.ClearWholeTable();
     RequestPaint();
-    HandleClick(0, 0, false);
+    // The first chooser opens as if the human had pressed beside the hand.
+    PlaySlot(NoSlot);
 }
 
 int MavoTable::PickUnplayedGame(std::array<bool, ContractCount>& row) {
@@ -170,7 +170,6 @@ int MavoTable::PickComputerContract() {
     if (contract < 0 || contract >= ContractCount || PlayedGames[Chooser][contract])
         throw std::logic_error("seat " + std::to_string(Chooser) + " picked contract " +
                                std::to_string(contract) + ", which it cannot choose");
-    PlayedGames[Chooser][contract] = true;
     return contract;
 }
 
@@ -191,7 +190,6 @@ void MavoTable::RecordPlayed(int seat, int card) {
 }
 
 void MavoTable::RequestPaint() {
-    NeedsPaint = true;
     host_.RepaintRequested();
 }
 

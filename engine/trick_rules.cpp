@@ -1,7 +1,6 @@
 // The seven trick games: follow suit, no trumps, highest card of the led suit wins.
 #include "engine/contract_rules.h"
 #include "engine/mavo_table.h"
-#include "engine/table_layout.h"
 
 namespace mavo {
 
@@ -14,15 +13,6 @@ bool MavoTable::HasSuit(const TCards& seat, int suit) {
     return found;
 }
 
-int MavoTable::HitCard(int x, int y) const {
-    if (!layout::InHandHitArea(x, y))
-        return -1;
-    const int slot = layout::HandSlotAt(x);
-    if (Seats[HumanSeat].Cards[slot] == NoCard)
-        return -1;
-    return slot;
-}
-
 bool MavoTable::IsLegalCard(int slot) const {
     const TCards& human = Seats[HumanSeat];
     if (InLayoutContract())
@@ -33,14 +23,20 @@ bool MavoTable::IsLegalCard(int slot) const {
     return !HasSuit(human, ledSuit) || SuitOf(human.Cards[slot]) == ledSuit;
 }
 
-bool MavoTable::IsLegalClick(int x, int y) const {
-    const int slot = HitCard(x, y);
-    return slot >= 0 && IsLegalCard(slot);
+namespace {
+
+bool HoldsCard(const TCards& seat, int slot) {
+    return slot >= 0 && slot < HandSize && seat.Cards[slot] != NoCard;
 }
 
-bool MavoTable::IsIllegalClick(int x, int y) const {
-    const int slot = HitCard(x, y);
-    return slot >= 0 && !IsLegalCard(slot);
+} // namespace
+
+bool MavoTable::IsLegalSlot(int slot) const {
+    return HoldsCard(Seats[HumanSeat], slot) && IsLegalCard(slot);
+}
+
+bool MavoTable::IsIllegalSlot(int slot) const {
+    return HoldsCard(Seats[HumanSeat], slot) && !IsLegalCard(slot);
 }
 
 void MavoTable::TakeTrickCard(TCards& seat, int slot, int position) {

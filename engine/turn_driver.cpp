@@ -1,15 +1,14 @@
-// The turn driver: one press on the table carried through the human's card, the
+// The turn driver: one move of the human carried through the human's card, the
 // computer seats after the human, the settling of the circuit, the end of the contract
 // or the match, and the computer seats before the human's next turn.
 #include "engine/mavo_table.h"
-#include "engine/table_layout.h"
 
 #include <stdexcept>
 #include <string_view>
 
 namespace mavo {
 
-void MavoTable::HandleClick(int x, int y, bool humanDone) {
+void MavoTable::HandleMove(int slot, bool humanDone) {
     // Between the end of a match and the next New the table stays as it is: every seat
     // has chosen all its contracts, so there is nothing left to start.
     if (MatchOver())
@@ -28,9 +27,9 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
         RequestPaint();
     }
 
-    if (!humanDone && !IsLegalClick(x, y)) {
+    if (!humanDone && !IsLegalSlot(slot)) {
         static const std::string illegalMove = "Illegal move !!!";
-        if (IsIllegalClick(x, y))
+        if (IsIllegalSlot(slot))
             Announce(MessageKind::Error, illegalMove);
         AcceptClicks = true;
         return;
@@ -39,7 +38,7 @@ void MavoTable::HandleClick(int x, int y, bool humanDone) {
     // The human's turn, then the seats after the human in this circuit.
     const int humanPosition = (SeatCount - Leader) % SeatCount;
     if (!humanDone) {
-        const PlayResult result = HumanPlay(layout::HandSlotAt(x), humanPosition);
+        const PlayResult result = HumanPlay(slot, humanPosition);
         if (result == PlayResult::AceLaid && CardCount(Seats[HumanSeat]) > 0 && ExtraTurn())
             return;
     }
@@ -87,7 +86,6 @@ void MavoTable::SettleTrick() {
     host_.TrickSettled(Leader, value);
     RequestPaint();
     host_.RepaintNow();
-    NeedsPaint = false;
     host_.Pause(TrickPauseMs);
     ClearTrick();
 }
@@ -123,11 +121,8 @@ void MavoTable::BeginNextContract() {
 }
 
 void MavoTable::AskForContract() {
-    // The host may mark its pick in PlayedGames while it chooses (the computer's pick
-    // does), so the check is against the row as it was before.
-    const auto chosenBefore = PlayedGames[Chooser];
     const int contract = host_.ChooseContract();
-    if (contract < 0 || contract >= ContractCount || chosenBefore[contract])
+    if (contract < 0 || contract >= ContractCount || PlayedGames[Chooser][contract])
         throw std::logic_error("seat " + std::to_string(Chooser) + " was given contract " +
                                std::to_string(contract) + ", which it cannot choose");
     CurrentGame = contract;

@@ -1,6 +1,9 @@
 // The remembered settings, each key checked on its own when it is read.
 #include "ui/app_settings.h"
 
+#include "engine/players/player_kinds.h"
+#include "engine/trick_pauses.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -16,8 +19,14 @@ constexpr const char* OpponentsKey = "Play/Opponents";
 constexpr const char* TrickPauseKey = "Play/TrickPauseMs";
 
 bool IsOfferedPause(int milliseconds) {
-    return std::ranges::find(AppSettings::TrickPauses, milliseconds) !=
-           std::end(AppSettings::TrickPauses);
+    return std::ranges::find(mavo::TrickPauses, milliseconds) != mavo::TrickPauses.end();
+}
+
+// The default kind, or one that the window offers in its Options menu.
+bool IsOfferedOpponent(const QString& name) {
+    const mavo::players::PlayerKind* kind = mavo::players::FindPlayerKind(name.toStdString());
+    return kind != nullptr &&
+           (kind == &mavo::players::DefaultPlayerKind() || !kind->windowLabel.empty());
 }
 
 bool IsValidName(const QString& name) {
@@ -118,23 +127,26 @@ void AppSettings::setScaleToWindow(bool scale) {
     write(ScaleKey, scale ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-OpponentLevel AppSettings::opponents() const {
-    return text(OpponentsKey) == QStringLiteral("strong") ? OpponentLevel::Strong
-                                                          : OpponentLevel::Classic;
+QString AppSettings::opponents() const {
+    const std::optional<QString> value = text(OpponentsKey);
+    if (value && IsOfferedOpponent(*value))
+        return *value;
+    const std::string_view name = mavo::players::DefaultPlayerKind().name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-void AppSettings::setOpponents(OpponentLevel level) {
-    write(OpponentsKey,
-          level == OpponentLevel::Strong ? QStringLiteral("strong") : QStringLiteral("classic"));
+void AppSettings::setOpponents(const QString& kind) {
+    if (IsOfferedOpponent(kind))
+        write(OpponentsKey, kind);
 }
 
 int AppSettings::trickPauseMs() const {
     const std::optional<QString> value = text(TrickPauseKey);
     if (!value)
-        return DefaultTrickPauseMs;
+        return mavo::DefaultTrickPauseMs;
     bool isNumber = false;
     const int milliseconds = value->toInt(&isNumber);
-    return isNumber && IsOfferedPause(milliseconds) ? milliseconds : DefaultTrickPauseMs;
+    return isNumber && IsOfferedPause(milliseconds) ? milliseconds : mavo::DefaultTrickPauseMs;
 }
 
 void AppSettings::setTrickPauseMs(int milliseconds) {

@@ -7,9 +7,6 @@
 
 #include <optional>
 
-// How the three computer seats play.
-enum class OpponentLevel { Classic, Strong };
-
 // The player's remembered choices: QSettings("Mavo", "Mavo") in its native format, on
 // Linux the text file $XDG_CONFIG_HOME/Mavo/Mavo.conf.
 //
@@ -23,9 +20,6 @@ class AppSettings {
 public:
     // The longest player name kept, in the characters the name input box counts.
     static constexpr int MaxNameLength = 255;
-    // The trick pauses on offer, longest (the default) first.
-    static constexpr int TrickPauses[] = {3000, 1500, 750};
-    static constexpr int DefaultTrickPauseMs = 3000;
 
     AppSettings();
     AppSettings(const AppSettings&) = delete;
@@ -47,11 +41,12 @@ public:
     bool scaleToWindow() const;
     void setScaleToWindow(bool scale);
 
-    // Play/Opponents: "classic" or "strong"; Classic by default.
-    OpponentLevel opponents() const;
-    void setOpponents(OpponentLevel level);
+    // Play/Opponents: the name of a kind of computer player that the window offers, or
+    // "classic"; "classic" by default.
+    QString opponents() const;
+    void setOpponents(const QString& kind);
 
-    // Play/TrickPauseMs: one of TrickPauses; DefaultTrickPauseMs by default.
+    // Play/TrickPauseMs: one of mavo::TrickPauses; mavo::DefaultTrickPauseMs by default.
     int trickPauseMs() const;
     void setTrickPauseMs(int milliseconds);
 

@@ -1,6 +1,8 @@
 // The menu bar and the commands behind it.
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
+#include "engine/players/player_kinds.h"
+#include "engine/trick_pauses.h"
 #include "ui/accessible_names.h"
 #include "ui/app_settings.h"
 #include "ui/help_window.h"
@@ -15,7 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include <iterator>
+#include <string>
 
 namespace {
 
@@ -38,29 +40,6 @@ void SetStandardShortcut(QAction& item, QKeySequence::StandardKey standard, QKey
         item.setShortcuts(keys);
 }
 
-// The trick pauses on offer, the default three seconds first.
-struct TrickPauseChoice {
-    int milliseconds;
-    const char* caption;
-};
-constexpr TrickPauseChoice TrickPauseChoices[] = {
-    {3000, "3 seconds"},
-    {1500, "1.5 seconds"},
-    {750, "0.75 seconds"},
-};
-
-constexpr bool OffersTheRememberedPauses() {
-    if (std::size(TrickPauseChoices) != std::size(AppSettings::TrickPauses))
-        return false;
-    for (std::size_t choice = 0; choice < std::size(TrickPauseChoices); ++choice) {
-        if (TrickPauseChoices[choice].milliseconds != AppSettings::TrickPauses[choice])
-            return false;
-    }
-    return TrickPauseChoices[0].milliseconds == mavo::MavoTable::DefaultTrickPauseMs;
-}
-static_assert(OffersTheRememberedPauses(),
-              "the menu offers the pauses the settings keep, the default one first");
-
 } // namespace
 
 void TfrmMavo::BuildTrickPauseMenu(QMenu* options) {
@@ -69,21 +48,50 @@ void TfrmMavo::BuildTrickPauseMenu(QMenu* options) {
     pause->menuAction()->setObjectName("miTrickPause");
     auto* choices = new QActionGroup(pause);
     choices->setExclusive(true);
-    for (const TrickPauseChoice& choice : TrickPauseChoices) {
-        QAction* item = pause->addAction(QString::fromLatin1(choice.caption));
-        item->setObjectName(QStringLiteral("miTrickPause%1").arg(choice.milliseconds));
+    for (const int milliseconds : mavo::TrickPauses) {
+        // "3 seconds", "1.5 seconds", "0.75 seconds"
+        QAction* item = pause->addAction(tr("%1 seconds").arg(milliseconds / 1000.0));
+        item->setObjectName(QStringLiteral("miTrickPause%1").arg(milliseconds));
         item->setCheckable(true);
-        item->setChecked(choice.milliseconds == TrickPauseMs);
+        item->setChecked(milliseconds == cardTable_.TrickPauseMs);
         choices->addAction(item);
-        const int milliseconds = choice.milliseconds;
         connect(item, &QAction::triggered, this,
                 [this, milliseconds] { miTrickPauseClick(milliseconds); });
     }
 }
 
 void TfrmMavo::miTrickPauseClick(int milliseconds) {
-    TrickPauseMs = milliseconds;
+    cardTable_.TrickPauseMs = milliseconds;
     settings_.setTrickPauseMs(milliseconds);
+}
+
+void TfrmMavo::BuildOpponentsMenu(QMenu* options) {
+    // One checkable item for each kind of player the window offers ("Strong Opponents");
+    // none checked is the default Classic play.
+    auto* kinds = new QActionGroup(options);
+    kinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const mavo::players::PlayerKind& kind : mavo::players::PlayerKinds()) {
+        if (kind.windowLabel.empty())
+            continue;
+        const std::string label(kind.windowLabel);
+        QAction* item = options->addAction(tr(label.c_str()));
+        item->setObjectName(QStringLiteral("mi") + QString::fromStdString(label).remove(' '));
+        item->setCheckable(true);
+        item->setChecked(settings_.opponents().toStdString() == kind.name);
+        kinds->addAction(item);
+        const std::string_view name = kind.name;
+        connect(item, &QAction::toggled, this,
+                [this, name](bool checked) { miOpponentsClick(name, checked); });
+    }
+}
+
+void TfrmMavo::miOpponentsClick(std::string_view kind, bool checked) {
+    // Unchecking an item whose kind no longer plays (another was checked) changes nothing.
+    if (!checked && opponentsKind_ != kind)
+        return;
+    const std::string_view chosen = checked ? kind : mavo::players::DefaultPlayerKind().name;
+    settings_.setOpponents(QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size())));
+    SetOpponents(chosen);
 }
 
 QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)()) {
@@ -122,11 +130,7 @@ void TfrmMavo::BuildMenu() {
         ->setObjectName("miBackground");
     options->addSeparator();
     BuildTrickPauseMenu(options);
-    QAction* strong = options->addAction(QStringLiteral("Strong Opponents"));
-    strong->setObjectName("miStrongOpponents");
-    strong->setCheckable(true);
-    strong->setChecked(settings_.opponents() == OpponentLevel::Strong);
-    connect(strong, &QAction::toggled, this, &TfrmMavo::miStrongOpponentsClick);
+    BuildOpponentsMenu(options);
     options->addSeparator();
     QAction* scale = options->addAction(QStringLiteral("Scale Table to Window"));
     scale->setObjectName("miScaleToWindow");
@@ -153,7 +157,7 @@ void TfrmMavo::BuildMenu() {
 }
 
 void TfrmMavo::miNewClick() {
-    NewMatch();
+    cardTable_.NewMatch();
 }
 
 void TfrmMavo::miExitClick() {
@@ -169,7 +173,7 @@ void TfrmMavo::miPlayerNameClick() {
     if (auto* edit = input.findChild<QLineEdit*>())
         edit->setMaxLength(MaxNameLength);
     NameUnnamedControls(input);
-    std::string& name = Seats[mavo::HumanSeat].Name;
+    std::string& name = cardTable_.Seats[mavo::HumanSeat].Name;
     input.setTextValue(QString::fromStdString(name));
     if (input.exec() == QDialog::Accepted && input.textValue().toStdString() != name) {
         name = input.textValue().toStdString();
@@ -238,12 +242,6 @@ void TfrmMavo::miMavoHelpClick() {
 void TfrmMavo::miScaleToWindowClick(bool checked) {
     settings_.setScaleToWindow(checked);
     table_->SetScaleToWindow(checked);
-}
-
-void TfrmMavo::miStrongOpponentsClick(bool checked) {
-    const OpponentLevel level = checked ? OpponentLevel::Strong : OpponentLevel::Classic;
-    settings_.setOpponents(level);
-    SetOpponents(level);
 }
 
 void TfrmMavo::About1Click() {

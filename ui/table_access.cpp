@@ -1,8 +1,8 @@
 // The table for a player without a mouse or without sight: the keyboard's focus frame over
 // the hand with the keys that move it and play, and the table in words for screen readers.
-#include "engine/table_layout.h"
 #include "ui/hand_focus.h"
 #include "ui/table_description.h"
+#include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
@@ -24,7 +24,7 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
         RequestPaint();
         return;
     }
-    const mavo::TCards& hand = Seats[mavo::HumanSeat];
+    const mavo::TCards& hand = CardTable().Seats[mavo::HumanSeat];
     const auto move = [&](mavo::HandMove direction) {
         const int slot = mavo::MoveInHand(hand, frameSlot_, direction);
         if (slot >= 0)
@@ -49,11 +49,10 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
     case Qt::Key_Space: {
         // A held key plays one card, not one per repeat.
         const int slot = FramedSlot();
-        if (autoRepeat || slot < 0 || !AcceptClicks)
+        if (autoRepeat || slot < 0 || !CardTable().AcceptClicks)
             break;
-        // Exactly a press at the card's centre: an illegal card is refused as a click is.
-        const layout::Point centre = layout::HandSlotCentre(slot);
-        HandleClick(centre.x, centre.y, false);
+        // Exactly a press on the card: an illegal card is refused as a click is.
+        cardTable_.PlaySlot(slot);
         break;
     }
     default:
@@ -62,9 +61,10 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
 }
 
 int TfrmMavo::FramedSlot() const {
-    if (!frameShown_ || CurrentGame < mavo::MavoLayout)
+    const mavo::MavoTable& table = CardTable();
+    if (!frameShown_ || table.CurrentGame < mavo::MavoLayout)
         return -1;
-    return mavo::FollowHand(Seats[mavo::HumanSeat], frameSlot_);
+    return mavo::FollowHand(table.Seats[mavo::HumanSeat], frameSlot_);
 }
 
 void TfrmMavo::HideFocusFrame() {
@@ -81,7 +81,7 @@ void TfrmMavo::DrawFocusFrame() {
 }
 
 void TfrmMavo::DescribeTableAloud() {
-    const mavo::TableWords words = mavo::DescribeTable(*this, FramedSlot());
+    const mavo::TableWords words = mavo::DescribeTable(CardTable(), FramedSlot());
     const QString name = QString::fromStdString(words.Name);
     const QString description = QString::fromStdString(words.Description);
     if (name != table_->accessibleName()) {

@@ -1,7 +1,7 @@
-// The table as the player sees it, drawn from the table state onto the retained surface
-// at fixed positions of the client area. Repaints are asked for (NeedsPaint) and carried
-// out by the repaint timer, at most one per tick.
-#include "engine/table_layout.h"
+// The table as the player sees it, drawn from the table state (read only) onto the
+// retained surface at fixed positions of the client area. Repaints are asked for
+// (NeedsPaint) and carried out by the repaint timer, at most one per tick.
+#include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
@@ -30,26 +30,28 @@ void TfrmMavo::RepaintTable() {
 }
 
 void TfrmMavo::DrawTable() {
-    if (CurrentGame > mavo::MavoLayout) {
+    const mavo::MavoTable& table = CardTable();
+    if (table.CurrentGame > mavo::MavoLayout) {
         for (int position = 0; position < mavo::SeatCount; ++position)
-            DrawCard(layout::TrickPlace(position), Trick[position] + 1);
+            DrawCard(layout::TrickPlace(position), table.Trick[position] + 1);
         canvas_.FillRect(layout::CaptionFill);
-        canvas_.TextOut(layout::HandCaptionPlace, Text(HandCaption));
-        canvas_.TextOut(layout::GameCaptionPlace, Text(GameCaption));
-    } else if (CurrentGame == mavo::MavoLayout) {
+        canvas_.TextOut(layout::HandCaptionPlace, Text(table.HandCaption));
+        canvas_.TextOut(layout::GameCaptionPlace, Text(table.GameCaption));
+    } else if (table.CurrentGame == mavo::MavoLayout) {
         // Suit by suit, so that each row covers the lower half of the row above it.
         for (int card = 0; card < mavo::DeckSize; ++card) {
-            if (Laid[card])
+            if (table.Laid[card])
                 DrawCard(layout::LaidCardPlace(card), card + 1);
         }
-        canvas_.TextOut(layout::GameCaptionPlace, Text(GameCaption));
+        canvas_.TextOut(layout::GameCaptionPlace, Text(table.GameCaption));
     }
 }
 
 void TfrmMavo::DrawHand() {
-    if (CurrentGame < mavo::MavoLayout)
+    const mavo::MavoTable& table = CardTable();
+    if (table.CurrentGame < mavo::MavoLayout)
         return;
-    const mavo::TCards& human = Seats[mavo::HumanSeat];
+    const mavo::TCards& human = table.Seats[mavo::HumanSeat];
     for (int slot = 0; slot < mavo::HandSize; ++slot)
         DrawCard(layout::HandSlotPlace(slot), human.Cards[slot] + 1);
     DrawFocusFrame();
@@ -58,7 +60,7 @@ void TfrmMavo::DrawHand() {
 }
 
 void TfrmMavo::DrawOpponents() {
-    if (CurrentGame <= mavo::MavoLayout)
+    if (CardTable().CurrentGame <= mavo::MavoLayout)
         return;
     for (const layout::OpponentPlace& place : layout::OpponentPlaces) {
         DrawCard(place.back, 0);

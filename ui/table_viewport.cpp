@@ -1,6 +1,6 @@
 #include "ui/table_viewport.h"
 
-#include "engine/table_layout.h"
+#include "ui/table_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "dialogs/tfrm_game_chooser.h"
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
+#include "engine/players/player_kinds.h"
 #include "records/records_file.h"
 #include "ui/app_settings.h"
 #include "ui/records_location.h"
@@ -37,7 +38,7 @@ QFont DesignFont() {
 } // namespace
 
 TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath, QWidget* parent)
-    : QMainWindow(parent), MavoTable(static_cast<mavo::TableHost&>(*this), random),
+    : QMainWindow(parent), random_(random), cardTable_(*this, random),
       canvas_(QSize(OuterWidth, OuterHeight), TableGreen), fontDialogFont_(DesignFont()) {
     setWindowTitle(QStringLiteral("Mavo"));
     QIcon icon;
@@ -58,7 +59,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     table_->SetScaleToWindow(settings_.scaleToWindow());
 
     // The trick pause the player chose last time; the default three seconds otherwise.
-    TrickPauseMs = settings_.trickPauseMs();
+    cardTable_.TrickPauseMs = settings_.trickPauseMs();
     BuildMenu();
 
     // Without a frame (as the window opens, before a window manager has framed it) the
@@ -111,7 +112,7 @@ void TfrmMavo::ApplySettings() {
     // default start. The dialogs open on the remembered font and colour, as on the last
     // ones chosen in them.
     if (const std::optional<QString> name = settings_.playerName())
-        Seats[mavo::HumanSeat].Name = name->toStdString();
+        cardTable_.Seats[mavo::HumanSeat].Name = name->toStdString();
     if (const std::optional<QFont> font = settings_.tableFont()) {
         fontDialogFont_ = *font;
         SetWindowFont(*font);
@@ -120,12 +121,18 @@ void TfrmMavo::ApplySettings() {
         colorDialogColor_ = *colour;
         SetTableColor(*colour);
     }
-    SetOpponents(settings_.opponents());
+    SetOpponents(settings_.opponents().toStdString());
 }
 
-void TfrmMavo::SetOpponents(OpponentLevel level) {
+void TfrmMavo::SetOpponents(std::string_view kind) {
+    // One player decides for all three seats; the default kind is the table's own.
+    const mavo::players::PlayerKind* chosen = mavo::players::FindPlayerKind(kind);
+    const bool isDefault = chosen == nullptr || chosen == &mavo::players::DefaultPlayerKind();
+    std::unique_ptr<mavo::ComputerPlayer> player = isDefault ? nullptr : chosen->make({random_, 0});
     for (int seat = mavo::HumanSeat + 1; seat < mavo::SeatCount; ++seat)
-        SetComputerPlayer(seat, level == OpponentLevel::Strong ? &strong_ : nullptr);
+        cardTable_.SetComputerPlayer(seat, player.get());
+    opponents_ = std::move(player);
+    opponentsKind_ = isDefault ? mavo::players::DefaultPlayerKind().name : chosen->name;
 }
 
 QColor TfrmMavo::TableColor() const {
@@ -144,7 +151,7 @@ bool TfrmMavo::FormCloseQuery() {
 }
 
 void TfrmMavo::FormClose() {
-    FinishOrder.clear();
+    cardTable_.FinishOrder.clear();
 }
 
 void TfrmMavo::closeEvent(QCloseEvent* event) {
@@ -189,8 +196,16 @@ void TfrmMavo::FitOuterSize() {
 
 void TfrmMavo::FormMouseDown(int x, int y) {
     HideFocusFrame();
-    if (AcceptClicks)
+    if (cardTable_.AcceptClicks)
         HandleClick(x, y, false);
+}
+
+void TfrmMavo::HandleClick(int x, int y, bool humanDone) {
+    cardTable_.HandleMove(mavo::layout::HandSlotAt(x, y), humanDone);
+}
+
+bool TfrmMavo::IsLegalClick(int x, int y) const {
+    return cardTable_.IsLegalSlot(mavo::layout::HandSlotAt(x, y));
 }
 
 // --- The table's host ---
@@ -204,15 +219,25 @@ void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
 }
 
 int TfrmMavo::ChooseContract() {
-    return mavo::RunContractChooser(*this, this);
+    const mavo::MavoTable& table = cardTable_;
+    mavo::ChooserContent content;
+    content.Chosen = table.PlayedGames[table.Chooser];
+    if (table.Chooser == mavo::HumanSeat) {
+        content.Player = QString::fromStdString(table.Seats[mavo::HumanSeat].Name);
+    } else {
+        content.Player = QString::fromStdString(mavo::ComputerNames[table.Chooser]);
+        content.ComputerChooses = true;
+        content.ComputerPick = cardTable_.PickComputerContract();
+    }
+    return mavo::RunContractChooser(content, this);
 }
 
 void TfrmMavo::ShowScores() {
-    mavo::ShowScoreDialog(*this, this);
+    mavo::ShowScoreDialog(cardTable_, this);
 }
 
 void TfrmMavo::RecordMatchResult() {
-    mavo::RecordMatchResultWithTopList(*this, RecordsDir, this);
+    mavo::RecordMatchResultWithTopList(cardTable_, RecordsDir, this);
 }
 
 void TfrmMavo::RepaintNow() {
@@ -230,6 +255,11 @@ void TfrmMavo::ClearWholeTable() {
 }
 
 void TfrmMavo::RepaintRequested() {
+    RequestPaint();
+}
+
+void TfrmMavo::RequestPaint() {
+    NeedsPaint = true;
     // The timer runs only while a repaint is owed, so an idle table wakes nothing.
     if (!PaintTimer.isActive())
         PaintTimer.start();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/mavo_table.h"
-#include "engine/players/strong_player.h"
+#include "engine/players/computer_player.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
-#include "engine/table_layout.h"
 #include "ui/app_settings.h"
 #include "ui/card_images.h"
 #include "ui/table_canvas.h"
+#include "ui/table_layout.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -16,8 +16,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class HelpWindow;
 class QAction;
@@ -25,10 +27,11 @@ class QCloseEvent;
 class QMenu;
 class TableView;
 
-// The program's one window: the card table under a menu bar. It holds the table state
-// and its rules (MavoTable), and it is the table's host: the beeps, boxes, dialogs, the
-// pause and the drawing that the rules ask for are done here with Qt.
-class TfrmMavo : public QMainWindow, public mavo::TableHost, public mavo::MavoTable {
+// The program's one window: the card table under a menu bar. It owns the table (state and
+// rules, MavoTable) and is its host: the beeps, boxes, dialogs, the pause and the drawing
+// that the rules ask for are done here with Qt. A press on the table is hit-tested here
+// and handed to the table as a hand slot.
+class TfrmMavo : public QMainWindow, public mavo::TableHost {
     Q_OBJECT
 public:
     // The outer size of the window as it opens, frame and menu bar included; also the
@@ -49,8 +52,22 @@ public:
 
     CardImages ImageList;
     QTimer PaintTimer;
+    // What the table shows has changed since it was last drawn: the next tick draws it.
+    bool NeedsPaint = false;
     // A repaint is under way.
     bool Painting = false;
+
+    // The table the window shows and plays on. Drawing and the dialogs read it through
+    // the const access; the non-const one is for setting up a table by hand (tests).
+    const mavo::MavoTable& CardTable() const { return cardTable_; }
+    mavo::MavoTable& CardTable() { return cardTable_; }
+
+    // --- Presses on the table ---
+    // The window's entry for a press at a table point: the hand slot under it (if any)
+    // is the human's move. humanDone as MavoTable::HandleMove takes it.
+    void HandleClick(int x, int y, bool humanDone);
+    // Whether a press at this table point would play a card now.
+    bool IsLegalClick(int x, int y) const;
 
     // --- Drawing (table_drawing.cpp) ---
     void RepaintTable();
@@ -59,6 +76,8 @@ public:
     void DrawOpponents();
     // The table must be drawn whole at the next tick.
     void FormPaint();
+    // Sets NeedsPaint and wakes the repaint tick.
+    void RequestPaint();
     void PaintTimerTimer();
 
     // --- Window events ---
@@ -90,8 +109,9 @@ public:
     void miScaleToWindowClick(bool checked);
     // Options > Trick Pause: the pause after each trick, remembered for the next start.
     void miTrickPauseClick(int milliseconds);
-    // Strong Opponents: the computer seats search for their cards and contracts.
-    void miStrongOpponentsClick(bool checked);
+    // An opponents item (Strong Opponents): checked, the computer seats are players of
+    // that kind; unchecked, they are the default Classic ones again.
+    void miOpponentsClick(std::string_view kind, bool checked);
 
     // The table colour, and the font the table's texts take after the Font command.
     QColor TableColor() const;
@@ -133,6 +153,7 @@ private:
     void DrawCard(mavo::layout::Point place, int image);
     void BuildMenu();
     void BuildTrickPauseMenu(QMenu* options);
+    void BuildOpponentsMenu(QMenu* options);
     void HideFocusFrame();
     void DrawFocusFrame();
     // Gives the table its name and description in words for this repaint, and tells the
@@ -143,12 +164,16 @@ private:
     void SetWindowFont(const QFont& font);
     // The player's remembered name, font and colour in place of the default start.
     void ApplySettings();
-    // Who decides for the three computer seats: the Classic player or the Strong one.
-    void SetOpponents(OpponentLevel level);
+    // Who decides for the three computer seats: one player of the named kind.
+    void SetOpponents(std::string_view kind);
     void FitOuterSize();
 
     AppSettings settings_;
-    mavo::players::StrongPlayer strong_;
+    mavo::RandomSource& random_;
+    mavo::MavoTable cardTable_;
+    // The player of the computer seats' kind; none while they are the table's own Classic.
+    std::unique_ptr<mavo::ComputerPlayer> opponents_;
+    std::string opponentsKind_;
     TableCanvas canvas_;
     TableView* table_ = nullptr;
     // The font and colour dialogs open on their own last choice, not on the table's.

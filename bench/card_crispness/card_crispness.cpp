@@ -37,10 +37,10 @@ int main(int argc, char* argv[]) {
 
     MeasuredWindow measured;
     TfrmMavo& window = measured.window;
-    window.CurrentGame = mavo::Wist;
+    window.CardTable().CurrentGame = mavo::Wist;
     const std::array<int, 8> hand{0, 9, 18, 27, 4, 13, 22, 31};
     for (int slot = 0; slot < 8; ++slot)
-        window.Seats[0].Cards[slot] = hand[slot];
+        window.CardTable().Seats[0].Cards[slot] = hand[slot];
     window.RepaintTable();
     const qreal ratio = window.Table()->devicePixelRatio();
     const QImage shown = window.Table()->grab().toImage().convertToFormat(QImage::Format_RGB32);

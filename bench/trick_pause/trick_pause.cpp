@@ -4,7 +4,7 @@
 // window and prints the median, the shortest and the longest time.
 // Run it on purpose, on the platform to be measured (under Xvfb: QT_QPA_PLATFORM=xcb).
 #include "engine/random_source.h"
-#include "engine/table_layout.h"
+#include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
@@ -77,14 +77,14 @@ int main(int argc, char** argv) {
         QTemporaryDir directory;
         mavo::SeededRandom random(11);
         TimedWindow window(random, (directory.path() + "/mavo").toStdString());
-        window.TrickPauseMs = setting;
+        window.CardTable().TrickPauseMs = setting;
         window.show();
         QElapsedTimer settle;
         settle.start();
         while (settle.elapsed() < 300)
             QApplication::processEvents();
         window.StartClock();
-        window.NewMatch();
+        window.CardTable().NewMatch();
         while (static_cast<int>(window.Shown.size()) < TricksPerSetting) {
             const int slot = LegalSlot(window);
             if (slot < 0)

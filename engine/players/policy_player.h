@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/computer_player.h"
+#include "engine/players/computer_player.h"
 #include "engine/random_source.h"
 
 #include <cstdint>

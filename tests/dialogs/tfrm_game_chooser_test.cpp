@@ -85,18 +85,40 @@ class TfrmGameChooserTest : public QObject {
 private:
     std::unique_ptr<TestTable> fixture;
     QPointer<TfrmGameChooser> dialog;
+    // What the open dialog shows, and the contract it closed with.
+    ChooserContent content;
+    int closedWith = NoContract;
 
     MavoTable& Table() { return fixture->table; }
 
-    TfrmGameChooser& Open(int chooser, std::array<bool, ContractCount> row = {}) {
+    // What the window gives the chooser for this seat: the human's name, or the computer
+    // seat's name and the pick of its player.
+    ChooserContent ContentFor(int chooser, std::array<bool, ContractCount> row = {}) {
         Table().Chooser = chooser;
         Table().PlayedGames[chooser] = row;
-        dialog = new TfrmGameChooser(Table(), nullptr);
+        ChooserContent shown;
+        shown.Chosen = row;
+        if (chooser == HumanSeat) {
+            shown.Player = QString::fromStdString(Table().Seats[HumanSeat].Name);
+        } else {
+            shown.Player = QString::fromStdString(ComputerNames[chooser]);
+            shown.ComputerChooses = true;
+            shown.ComputerPick = Table().PickComputerContract();
+        }
+        return shown;
+    }
+
+    TfrmGameChooser& Open(int chooser, std::array<bool, ContractCount> row = {}) {
+        content = ContentFor(chooser, row);
+        closedWith = NoContract;
+        dialog = new TfrmGameChooser(content, nullptr);
+        connect(dialog, &TfrmGameChooser::ContractChosen, this,
+                [this](int contract) { closedWith = contract; });
         dialog->show();
         return *dialog;
     }
 
-    // Asserts that a close request was refused with the error box and changed nothing.
+    // Asserts that a close request was refused with the error box and chose nothing.
     void ExpectRefused(CloseWay way) {
         const auto playedBefore = Table().PlayedGames;
         const int gameBefore = Table().CurrentGame;
@@ -110,6 +132,7 @@ private:
         FlushDeletions();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
+        QCOMPARE(closedWith, static_cast<int>(NoContract));
         QCOMPARE(Table().PlayedGames, playedBefore);
         QCOMPARE(Table().CurrentGame, gameBefore);
     }
@@ -121,8 +144,9 @@ private:
         FlushDeletions();
         QVERIFY2(boxes.Boxes.empty(), "no message may appear");
         QVERIFY2(dialog.isNull(), "the dialog frees itself once closed");
-        QCOMPARE(Table().CurrentGame, contract);
-        QVERIFY(Table().PlayedGames[Table().Chooser][contract]);
+        QCOMPARE(closedWith, contract);
+        // The dialog only hands the contract out: the table records it itself.
+        QVERIFY(!Table().PlayedGames[Table().Chooser][contract]);
     }
 
 private slots:
@@ -268,7 +292,6 @@ private slots:
             TfrmGameChooser& form = Open(HumanSeat);
             Toggle(form, Queens);
             ExpectClosedWith(way, Queens);
-            QCOMPARE(ChosenCount(Table().PlayedGames[HumanSeat]), 1);
         }
     }
 
@@ -335,7 +358,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(form.isVisible());
         QVERIFY(boxes.Boxes.empty());
-        QVERIFY(!Table().PlayedGames[HumanSeat][DiamondsGame]);
+        QCOMPARE(closedWith, static_cast<int>(NoContract));
     }
 
     void computerModeShowsItsPickAndClosesAtOnceEveryWay() {
@@ -361,35 +384,28 @@ private slots:
                     }
                 }
                 QVERIFY2(pick >= 0, title);
+                QCOMPARE(pick, content.ComputerPick);
                 QVERIFY(!row[pick]);
                 QCOMPARE(GameCaption(form), ContractNames[pick]);
-                QVERIFY2(Table().PlayedGames[chooser][pick], "marked while still showing");
-                for (int item = 0; item < ContractCount; ++item) {
-                    if (item != pick)
-                        QCOMPARE(Table().PlayedGames[chooser][item], row[item]);
-                }
+                QCOMPARE(Table().PlayedGames[chooser], row);
                 ExpectClosedWith(way, pick);
             }
         }
     }
 
     void runContractChooserReturnsOnceAContractIsChosen() {
-        Table().Chooser = HumanSeat;
         WhenModalShows<TfrmGameChooser>([](TfrmGameChooser& shown) {
             QVERIFY(shown.isModal());
             Toggle(shown, Levate);
             QTest::mouseClick(Child<QPushButton>(shown, "btnOk"), Qt::LeftButton);
         });
-        RunContractChooser(Table(), nullptr);
-        QCOMPARE(Table().CurrentGame, static_cast<int>(Levate));
-        QVERIFY(Table().PlayedGames[HumanSeat][Levate]);
+        QCOMPARE(RunContractChooser(ContentFor(HumanSeat), nullptr), static_cast<int>(Levate));
 
-        Table().Chooser = 2;
+        const ChooserContent computer = ContentFor(2);
         WhenModalShows<TfrmGameChooser>(
             [](TfrmGameChooser& shown) { QTest::keyClick(&shown, Qt::Key_Return); });
-        RunContractChooser(Table(), nullptr);
-        QVERIFY(Table().PlayedGames[2][Table().CurrentGame]);
-        QCOMPARE(ChosenCount(Table().PlayedGames[2]), 1);
+        QCOMPARE(RunContractChooser(computer, nullptr), computer.ComputerPick);
+        QCOMPARE(ChosenCount(Table().PlayedGames[2]), 0);
     }
 
     void checkMarkGlyphHasANormalAndAGreyImage() {

@@ -94,7 +94,7 @@ TEST(LayoutRules, TheHumansExtraTurnRestartsTheCircuitFromTheHuman) {
     EXPECT_THAT(f.host.Take(), ElementsAre("play 0 7"));
     EXPECT_EQ(f.table.Leader, 0);
     EXPECT_TRUE(f.table.AcceptClicks);
-    EXPECT_TRUE(f.table.NeedsPaint);
+    EXPECT_TRUE(f.host.paintRequested);
 
     f.PressSlot(1); // the human, Jack, Sandra and Ben; then Jack, Sandra and Ben again
     EXPECT_THAT(f.host.Take(), ElementsAre("play 0 12", "play 1 20", "play 2 28", "play 3 3",
@@ -219,7 +219,7 @@ TEST(LayoutRules, TheHumanIsSkippedByTheTurnCheck) {
     f.StartContract(MavoLayout, 3, 3);
     f.Lay({1, 2, 3, 4});
     f.SetHands({std::vector<int>{12, 13}, {20}, {28, 29}, {0, 5}});
-    f.table.HandleClick(0, 0, true); // the rest of a circuit led by Ben: Jack and Sandra
+    f.table.PassTurn(); // the rest of a circuit led by Ben: Jack and Sandra
     EXPECT_THAT(f.host.Take(),
                 ElementsAre("play 1 20", "beep", "information: Jack finished the game", "play 2 28",
                             "play 3 0", "beep", "information: You skipped", "play 2 29", "beep",
@@ -248,7 +248,7 @@ TEST(LayoutRules, FinishingBonusesFollowTheNamesInFinishingOrder) {
         f.table.FinishOrder = c.finishedBefore;
         f.SetHands({std::vector<int>{}, {}, {4}, {}});
         f.host.choices = {Wist};
-        f.table.HandleClick(0, 0, true);
+        f.table.PassTurn();
         for (int seat = 0; seat < SeatCount; ++seat)
             EXPECT_EQ(f.table.Seats[seat].Score, c.scores[seat]) << c.humanName << " seat " << seat;
         EXPECT_TRUE(f.table.FinishOrder.empty());

@@ -56,13 +56,12 @@ struct MatchRecorder {
 void PressLikeAPlayer(TableFixture& f, std::mt19937& rng) {
     std::vector<int> legal;
     for (int slot = 0; slot < HandSize; ++slot) {
-        if (f.table.IsLegalClick(TableFixture::SlotX(slot), 60))
+        if (f.IsLegalClick(TableFixture::SlotX(slot), 60))
             legal.push_back(slot);
     }
     ASSERT_FALSE(legal.empty()) << "whenever a call returns the human has a card to play";
     if (rng() % 5 == 0)
-        f.table.HandleClick(static_cast<int>(rng() % 700) - 20, static_cast<int>(rng() % 500),
-                            false);
+        f.Click(static_cast<int>(rng() % 700) - 20, static_cast<int>(rng() % 500), false);
     if (!f.table.MatchOver() && f.table.AcceptClicks)
         f.PressSlot(legal[rng() % legal.size()]);
 }
@@ -139,6 +138,86 @@ TEST(Match, EveryLayoutGameEndsWithAllCardsLaidAndSevenHundredPoints) {
         EXPECT_EQ(brokenInvariants, 0) << "seed " << seed;
     }
     EXPECT_EQ(layoutGames, 4000);
+}
+
+// A host for a match that is kept to be played again: the computer seats pick their own
+// contracts, as the window's chooser shows them, and the human's come from humanPick.
+struct ReplayHost : ScriptedHost {
+    std::function<int()> humanPick;
+    int ChooseContract() override {
+        if (table->Chooser != HumanSeat)
+            return table->PickComputerContract();
+        return humanPick();
+    }
+};
+
+struct PlayedMatch {
+    std::vector<int> contracts; // the human's, in order
+    std::vector<int> slots;     // the human's moves, in order
+    std::vector<std::string> events;
+    std::array<std::int32_t, SeatCount> scores{};
+};
+
+// Plays a match from the New command on a table of this seed. Without inputs the human
+// chooses and plays at random (its own generator, not the table's); with inputs it
+// chooses and plays exactly those.
+PlayedMatch PlayMatch(std::uint32_t seed, const PlayedMatch* inputs) {
+    ReplayHost host;
+    SeededRandom random(seed);
+    MavoTable table(host, random);
+    host.table = &table;
+    std::mt19937 rng(seed);
+    PlayedMatch played;
+    std::size_t nextContract = 0;
+    std::size_t nextSlot = 0;
+    host.humanPick = [&] {
+        int contract = NoContract;
+        if (inputs != nullptr) {
+            contract = inputs->contracts.at(nextContract++);
+        } else {
+            auto row = table.PlayedGames[HumanSeat];
+            std::vector<int> open;
+            for (int c = 0; c < ContractCount; ++c) {
+                if (!row[c])
+                    open.push_back(c);
+            }
+            contract = open[rng() % open.size()];
+        }
+        played.contracts.push_back(contract);
+        return contract;
+    };
+    table.NewMatch();
+    while (!table.MatchOver()) {
+        int slot = NoSlot;
+        if (inputs != nullptr) {
+            slot = inputs->slots.at(nextSlot++);
+        } else {
+            std::vector<int> legal;
+            for (int s = 0; s < HandSize; ++s) {
+                if (table.IsLegalSlot(s))
+                    legal.push_back(s);
+            }
+            slot = legal.at(rng() % legal.size());
+        }
+        played.slots.push_back(slot);
+        table.PlaySlot(slot);
+    }
+    played.events = host.Take();
+    for (int seat = 0; seat < SeatCount; ++seat)
+        played.scores[seat] = table.Seats[seat].Score;
+    return played;
+}
+
+TEST(Match, TheSeedTheHumansContractsAndSlotsReplayAWholeMatch) {
+    for (std::uint32_t seed : {3u, 17u, 99u}) {
+        const PlayedMatch first = PlayMatch(seed, nullptr);
+        ASSERT_EQ(first.contracts.size(), 8u);
+        const PlayedMatch again = PlayMatch(seed, &first);
+        EXPECT_EQ(again.contracts, first.contracts) << "seed " << seed;
+        EXPECT_EQ(again.slots, first.slots) << "seed " << seed;
+        EXPECT_EQ(again.scores, first.scores) << "seed " << seed;
+        EXPECT_EQ(again.events, first.events) << "seed " << seed;
+    }
 }
 
 } // namespace

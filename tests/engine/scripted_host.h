@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mavo_table.h"
+#include "ui/table_layout.h"
 
 #include <deque>
 #include <functional>
@@ -23,6 +24,8 @@ public:
     std::function<void()> afterEvent;
     // Modal boxes and dialogs that opened while the table still took clicks.
     int modalWhileAccepting = 0;
+    // A repaint has been asked for and not yet carried out by RepaintNow.
+    bool paintRequested = false;
 
     void Beep() override { Log("beep"); }
     void ShowMessage(MessageKind kind, const std::string& text) override {
@@ -39,7 +42,9 @@ public:
             game = choices.front();
             choices.pop_front();
         } else {
-            game = table->PickUnplayedGame(table->PlayedGames[table->Chooser]);
+            // A draw on a copy of the row: the table records the contract itself.
+            auto row = table->PlayedGames[table->Chooser];
+            game = table->PickUnplayedGame(row);
         }
         return game;
     }
@@ -55,7 +60,11 @@ public:
         CheckModal();
         Log("records");
     }
-    void RepaintNow() override { Log("repaint"); }
+    void RepaintNow() override {
+        paintRequested = false;
+        Log("repaint");
+    }
+    void RepaintRequested() override { paintRequested = true; }
     void Pause(int ms) override { Log("pause " + std::to_string(ms)); }
     void ClearWholeTable() override { Log("erase"); }
     void Dealt() override { Log("deal"); }
@@ -114,12 +123,20 @@ struct TableFixture {
     }
 
     static int SlotX(int slot) { return 20 + 74 * slot + 30; }
-    void PressSlot(int slot) { table.HandleClick(SlotX(slot), 60, false); }
+    void PressSlot(int slot) { table.PlaySlot(slot); }
+    // A press at a table point, hit-tested as the window does it.
+    void Click(int x, int y, bool humanDone) {
+        table.HandleMove(layout::HandSlotAt(x, y), humanDone);
+    }
+    bool IsLegalClick(int x, int y) const { return table.IsLegalSlot(layout::HandSlotAt(x, y)); }
+    bool IsIllegalClick(int x, int y) const {
+        return table.IsIllegalSlot(layout::HandSlotAt(x, y));
+    }
 
     // The first slot of the human's hand that may be played now, or -1.
     int FirstLegalSlot() const {
         for (int slot = 0; slot < HandSize; ++slot) {
-            if (table.IsLegalClick(SlotX(slot), 60))
+            if (table.IsLegalSlot(slot))
                 return slot;
         }
         return -1;

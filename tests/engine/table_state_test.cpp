@@ -110,7 +110,7 @@ TEST(TableState, FreshWindowShowsNoContract) {
     EXPECT_EQ(t.Seats[3].Name, "Ben");
     EXPECT_EQ(t.CurrentGame, -1);
     EXPECT_TRUE(t.AcceptClicks);
-    EXPECT_FALSE(t.NeedsPaint);
+    EXPECT_FALSE(f.host.paintRequested);
     EXPECT_EQ(t.SeatsWithCards(), 0);
     EXPECT_TRUE(std::all_of(t.Trick.begin(), t.Trick.end(), [](int c) { return c == -1; }));
     EXPECT_TRUE(t.HandCaption.empty());

@@ -20,8 +20,8 @@ TEST(TrickRules, HitTestBounds) {
         {-5, -5, false}, {100000, 60, false}, {60, -100000, false},
     };
     for (const HitCase& c : cases) {
-        EXPECT_EQ(f.table.IsLegalClick(c.x, c.y), c.hits) << c.x << "," << c.y;
-        EXPECT_FALSE(f.table.IsIllegalClick(c.x, c.y)) << c.x << "," << c.y;
+        EXPECT_EQ(f.IsLegalClick(c.x, c.y), c.hits) << c.x << "," << c.y;
+        EXPECT_FALSE(f.IsIllegalClick(c.x, c.y)) << c.x << "," << c.y;
     }
 }
 
@@ -30,15 +30,15 @@ TEST(TrickRules, AnEmptySlotIsNeitherLegalNorIllegal) {
     f.StartContract(Wist, 1, 1);
     f.SetHands({std::vector<int>{-1, 9}, {}, {}, {}});
     f.table.Trick[0] = 2;
-    EXPECT_FALSE(f.table.IsLegalClick(TableFixture::SlotX(0), 60));
-    EXPECT_FALSE(f.table.IsIllegalClick(TableFixture::SlotX(0), 60));
+    EXPECT_FALSE(f.IsLegalClick(TableFixture::SlotX(0), 60));
+    EXPECT_FALSE(f.IsIllegalClick(TableFixture::SlotX(0), 60));
 }
 
 TEST(TrickRules, FollowSuit) {
     TableFixture f;
     f.StartContract(Levate, 1, 1);
-    auto legal = [&](int slot) { return f.table.IsLegalClick(TableFixture::SlotX(slot), 60); };
-    auto illegal = [&](int slot) { return f.table.IsIllegalClick(TableFixture::SlotX(slot), 60); };
+    auto legal = [&](int slot) { return f.IsLegalClick(TableFixture::SlotX(slot), 60); };
+    auto illegal = [&](int slot) { return f.IsIllegalClick(TableFixture::SlotX(slot), 60); };
 
     // Heart led; the human has no heart (empty slots do not count as hearts): all legal.
     f.SetHands({std::vector<int>{-1, 9, 20, -1, 31}, {}, {}, {}});

@@ -43,7 +43,7 @@ TEST_P(CircuitCutTest, HumanThenTheSeatsAfterThenTheLeadInFromTheWinner) {
     EXPECT_EQ(f.table.HandCaption, "Hand: " + f.table.Seats[c.leader].Name);
     EXPECT_EQ(f.table.Seats[c.leader].Score, 50);
     EXPECT_TRUE(f.table.AcceptClicks);
-    EXPECT_TRUE(f.table.NeedsPaint);
+    EXPECT_TRUE(f.host.paintRequested);
     EXPECT_EQ(f.host.modalWhileAccepting, 0);
 }
 
@@ -142,7 +142,7 @@ TEST(TurnDriver, MatchEndAnnouncesGameOverAndRecordsWithoutAnotherChooser) {
     // Until the next New a press on a remaining card changes nothing.
     const auto hands = f.table.Seats;
     f.PressSlot(1);
-    f.table.HandleClick(-1, -1, false);
+    f.Click(-1, -1, false);
     EXPECT_THAT(f.host.Take(), IsEmpty());
     for (int seat = 0; seat < SeatCount; ++seat)
         EXPECT_EQ(f.table.Seats[seat].Cards, hands[seat].Cards);
@@ -166,7 +166,7 @@ TEST(TurnDriver, PressesThatHitNoCardAreIgnored) {
     TableFixture f;
     // Before the first match there is nothing to hit.
     for (auto [x, y] : {std::pair{0, 0}, {50, 60}, {-30, 70}, {2000000, 5}})
-        f.table.HandleClick(x, y, false);
+        f.Click(x, y, false);
     EXPECT_THAT(f.host.Take(), IsEmpty());
     EXPECT_EQ(f.table.CurrentGame, -1);
 
@@ -174,7 +174,10 @@ TEST(TurnDriver, PressesThatHitNoCardAreIgnored) {
     f.SetHands({std::vector<int>{-1, 3}, {8, 9}, {16, 17}, {24, 25}});
     const auto before = f.table.Seats;
     for (auto [x, y] : {std::pair{TableFixture::SlotX(0), 60}, {700, 60}, {50, 300}, {-1, 30}})
-        f.table.HandleClick(x, y, false);
+        f.Click(x, y, false);
+    // Moves by slot that name no card: the empty slot, no slot, and slots off the hand.
+    for (int slot : {0, NoSlot, -7, HandSize, 1000})
+        f.table.PlaySlot(slot);
     EXPECT_THAT(f.host.Take(), IsEmpty());
     for (int seat = 0; seat < SeatCount; ++seat)
         EXPECT_EQ(f.table.Seats[seat].Cards, before[seat].Cards);
@@ -195,7 +198,7 @@ TEST(TurnDriver, NewDealsClearsTheTableAndLetsTheHumanChoose) {
 
     // The human leads the first trick, so any card may be played.
     for (int slot = 0; slot < HandSize; ++slot)
-        EXPECT_TRUE(f.table.IsLegalClick(TableFixture::SlotX(slot), 60));
+        EXPECT_TRUE(f.IsLegalClick(TableFixture::SlotX(slot), 60));
 }
 
 TEST(TurnDriver, TheTableRecordsTheHostsAnswerAndRefusesAContractAlreadyChosen) {
@@ -238,11 +241,11 @@ TEST(TurnDriver, TheDirectRepaintAnswersTheRequestsBeforeThePause) {
     bool requestOpenAtPause = true;
     f.host.afterEvent = [&] {
         if (f.host.events.back().rfind("pause", 0) == 0)
-            requestOpenAtPause = f.table.NeedsPaint;
+            requestOpenAtPause = f.host.paintRequested;
     };
     f.PressSlot(0);
     EXPECT_FALSE(requestOpenAtPause);
-    EXPECT_TRUE(f.table.NeedsPaint) << "the lead-in after the pause asks for a repaint again";
+    EXPECT_TRUE(f.host.paintRequested) << "the lead-in after the pause asks for a repaint again";
 }
 
 TEST(TurnDriver, QueensEndsAfterTheTrickOfTheLastQueenWithCardsLeft) {

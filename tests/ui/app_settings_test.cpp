@@ -44,7 +44,7 @@ void ExpectDefaults(const AppSettings& settings) {
     QCOMPARE(settings.tableFont(), std::nullopt);
     QCOMPARE(settings.tableColour(), std::nullopt);
     QCOMPARE(settings.scaleToWindow(), false);
-    QCOMPARE(settings.opponents(), OpponentLevel::Classic);
+    QCOMPARE(settings.opponents(), QStringLiteral("classic"));
     QCOMPARE(settings.trickPauseMs(), 3000);
 }
 
@@ -88,7 +88,7 @@ private slots:
             settings.setTableFont(font);
             settings.setTableColour(QColor(0x12, 0xab, 0xef));
             settings.setScaleToWindow(true);
-            settings.setOpponents(OpponentLevel::Strong);
+            settings.setOpponents(QStringLiteral("strong"));
             settings.setTrickPauseMs(750);
         }
         AppSettings settings;
@@ -96,17 +96,17 @@ private slots:
         QCOMPARE(settings.tableFont(), font);
         QCOMPARE(settings.tableColour(), QColor(0x12, 0xab, 0xef));
         QCOMPARE(settings.scaleToWindow(), true);
-        QCOMPARE(settings.opponents(), OpponentLevel::Strong);
+        QCOMPARE(settings.opponents(), QStringLiteral("strong"));
         QCOMPARE(settings.trickPauseMs(), 750);
 
         // And back to the default values, which are stored like any other.
         settings.setScaleToWindow(false);
-        settings.setOpponents(OpponentLevel::Classic);
+        settings.setOpponents(QStringLiteral("classic"));
         settings.setTrickPauseMs(1500);
         settings.setPlayerName(QString());
         AppSettings again;
         QCOMPARE(again.scaleToWindow(), false);
-        QCOMPARE(again.opponents(), OpponentLevel::Classic);
+        QCOMPARE(again.opponents(), QStringLiteral("classic"));
         QCOMPARE(again.trickPauseMs(), 1500);
         QCOMPARE(again.playerName(), QString());
     }
@@ -232,7 +232,8 @@ private slots:
         else
             QCOMPARE(settings.tableColour(), QColor::fromString(colour));
         QCOMPARE(settings.scaleToWindow(), scale);
-        QCOMPARE(settings.opponents(), strong ? OpponentLevel::Strong : OpponentLevel::Classic);
+        QCOMPARE(settings.opponents(),
+                 strong ? QStringLiteral("strong") : QStringLiteral("classic"));
         QCOMPARE(settings.trickPauseMs(), pause);
     }
 

@@ -11,11 +11,11 @@
 namespace {
 
 void SetUpTrickContract(TfrmMavo& window) {
-    window.CurrentGame = mavo::Wist;
-    window.Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
-    window.Trick = {8, 31, mavo::NoCard, mavo::NoCard};
-    window.HandCaption = "Hand: Jack";
-    window.GameCaption = "Current Game: Wist";
+    window.CardTable().CurrentGame = mavo::Wist;
+    window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
+    window.CardTable().Trick = {8, 31, mavo::NoCard, mavo::NoCard};
+    window.CardTable().HandCaption = "Hand: Jack";
+    window.CardTable().GameCaption = "Current Game: Wist";
 }
 
 } // namespace
@@ -53,7 +53,7 @@ private slots:
         for (int slot = 0; slot < 8; ++slot) {
             const QPoint place(qRound((20 + 74 * slot) * ratio), qRound(25 * ratio));
             const QImage direct =
-                OverWhite(cardart::CardImage(window.Seats[0].Cards[slot] + 1, size));
+                OverWhite(cardart::CardImage(window.CardTable().Seats[0].Cards[slot] + 1, size));
             QVERIFY2(ShowsPicture(surface, place, direct), qPrintable(QString::number(slot)));
         }
         QVERIFY(ShowsPicture(surface, QPoint(qRound(168 * ratio), qRound(163 * ratio)),

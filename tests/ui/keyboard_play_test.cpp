@@ -18,28 +18,28 @@ QPoint SlotPlace(int slot) {
 // Sandra has the diamonds and Ben the clubs.
 void DealFixedHands(TfrmMavo& window, bool layout) {
     if (layout) {
-        window.Seats[0].Cards = {0, 1, 2, 3, 4, 5, 6, 7};
-        window.Seats[1].Cards = {8, 9, 10, 11, 12, 13, 14, 15};
+        window.CardTable().Seats[0].Cards = {0, 1, 2, 3, 4, 5, 6, 7};
+        window.CardTable().Seats[1].Cards = {8, 9, 10, 11, 12, 13, 14, 15};
     } else {
-        window.Seats[0].Cards = {0, 1, 2, 3, 8, 9, 10, 11};
-        window.Seats[1].Cards = {4, 5, 6, 7, 12, 13, 14, 15};
+        window.CardTable().Seats[0].Cards = {0, 1, 2, 3, 8, 9, 10, 11};
+        window.CardTable().Seats[1].Cards = {4, 5, 6, 7, 12, 13, 14, 15};
     }
-    window.Seats[2].Cards = {16, 17, 18, 19, 20, 21, 22, 23};
-    window.Seats[3].Cards = {24, 25, 26, 27, 28, 29, 30, 31};
+    window.CardTable().Seats[2].Cards = {16, 17, 18, 19, 20, 21, 22, 23};
+    window.CardTable().Seats[3].Cards = {24, 25, 26, 27, 28, 29, 30, 31};
 }
 
 // A contract under way with the fixed hands, the human to play next.
 void SetUpContract(TfrmMavo& window, int contract, int leader) {
-    window.StartMatch();
-    window.ChoosePending = false;
-    window.CurrentGame = contract;
-    window.PlayedGames[0][contract] = true;
-    window.GameCaption = "Current Game: " + mavo::MavoTable::GameName(contract);
-    window.Leader = leader;
+    window.CardTable().StartMatch();
+    window.CardTable().ChoosePending = false;
+    window.CardTable().CurrentGame = contract;
+    window.CardTable().PlayedGames[0][contract] = true;
+    window.CardTable().GameCaption = "Current Game: " + mavo::MavoTable::GameName(contract);
+    window.CardTable().Leader = leader;
     DealFixedHands(window, contract == mavo::MavoLayout);
     for (int seat = leader; leader != 0 && seat < 4; ++seat)
-        window.ComputerPlay(window.Seats[seat], seat - leader);
-    window.AcceptClicks = true;
+        window.CardTable().ComputerPlay(window.CardTable().Seats[seat], seat - leader);
+    window.CardTable().AcceptClicks = true;
     window.RequestPaint();
 }
 
@@ -50,12 +50,12 @@ bool Settled(TfrmMavo& window) {
 // The slot's card shows as its picture alone, or with the frame drawn over its border.
 bool ShowsPlainCard(TfrmMavo& window, int slot) {
     return ShowsPicture(window.Surface(), SlotPlace(slot),
-                        window.ImageList.OfCard(window.Seats[0].Cards[slot]));
+                        window.ImageList.OfCard(window.CardTable().Seats[0].Cards[slot]));
 }
 bool ShowsFramedCard(TfrmMavo& window, int slot) {
     const QImage& surface = window.Surface();
     const QPoint corner = SlotPlace(slot);
-    const QImage picture = window.ImageList.OfCard(window.Seats[0].Cards[slot]);
+    const QImage picture = window.ImageList.OfCard(window.CardTable().Seats[0].Cards[slot]);
     const QRect frame(corner, picture.size());
     const QRect inside = frame.adjusted(4, 4, -4, -4);
     for (QPoint edge : {frame.topLeft(), frame.bottomRight(), QPoint(frame.center().x(), 27),
@@ -92,8 +92,8 @@ private slots:
         TfrmMavo& window = table.window;
         QVERIFY(ShowAndSettle(window));
         SetUpContract(window, mavo::Wist, 0);
-        window.Seats[0].Cards[1] = mavo::NoCard;
-        window.Seats[0].Cards[6] = mavo::NoCard;
+        window.CardTable().Seats[0].Cards[1] = mavo::NoCard;
+        window.CardTable().Seats[0].Cards[6] = mavo::NoCard;
         QVERIFY(Settled(window));
         QCOMPARE(window.FramedSlot(), -1);
         QVERIFY(ShowsPlainCard(window, 0));
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(Settled(window));
         QCOMPARE(window.FramedSlot(), 0);
         QVERIFY(ShowsFramedCard(window, 0));
-        QCOMPARE(mavo::MavoTable::CardCount(window.Seats[0]), 6);
+        QCOMPARE(mavo::MavoTable::CardCount(window.CardTable().Seats[0]), 6);
 
         // Empty slots are passed over; the frame left behind is gone from the surface.
         const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Right, 2}, {Qt::Key_End, 7},
@@ -128,7 +128,7 @@ private slots:
         QTest::keyClick(window.Table(), Qt::Key_Return);
         QVERIFY(Settled(window));
         QCOMPARE(window.FramedSlot(), 0);
-        QCOMPARE(mavo::MavoTable::CardCount(window.Seats[0]), 6);
+        QCOMPARE(mavo::MavoTable::CardCount(window.CardTable().Seats[0]), 6);
     }
 
     void returnPlaysTheFramedCardAsAPressAtItsCentre() {
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(ShowAndSettle(window));
         // Jack leads a heart, Sandra and Ben follow: the human must follow hearts.
         SetUpContract(window, mavo::Wist, 1);
-        QCOMPARE(window.Trick[0], 4);
+        QCOMPARE(window.CardTable().Trick[0], 4);
         ModalAnswerer answerer(AcceptModal);
 
         QTest::keyClick(window.Table(), Qt::Key_End);
@@ -145,24 +145,24 @@ private slots:
         QCOMPARE(window.FramedSlot(), 7);
         QTest::keyClick(window.Table(), Qt::Key_Space);
         QCOMPARE(answerer.Texts, QStringList{"Illegal move !!!"});
-        QCOMPARE(window.Seats[0].Cards[7], 11);
+        QCOMPARE(window.CardTable().Seats[0].Cards[7], 11);
 
         // Held down, the key plays nothing more than its first press did.
         QTest::keyClick(window.Table(), Qt::Key_Home);
         QTest::keyEvent(QTest::Press, window.Table(), Qt::Key_Return, {}, -1);
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QCOMPARE(window.Seats[0].Cards[0], mavo::NoCard);
-        QCOMPARE(window.HandCaption, std::string("Hand: Jack"));
-        const auto handAfterPlay = window.Seats[0].Cards;
+        QCOMPARE(window.CardTable().Seats[0].Cards[0], mavo::NoCard);
+        QCOMPARE(window.CardTable().HandCaption, std::string("Hand: Jack"));
+        const auto handAfterPlay = window.CardTable().Seats[0].Cards;
         QApplication::sendEvent(window.Table(), &repeat);
-        QCOMPARE(window.Seats[0].Cards, handAfterPlay);
+        QCOMPARE(window.CardTable().Seats[0].Cards, handAfterPlay);
 
         // The frame has followed the hand to the next card; Enter plays that one.
         QVERIFY(Settled(window));
         QCOMPARE(window.FramedSlot(), 1);
         QVERIFY(ShowsFramedCard(window, 1));
         QTest::keyClick(window.Table(), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(window.Seats[0].Cards[1], mavo::NoCard);
+        QCOMPARE(window.CardTable().Seats[0].Cards[1], mavo::NoCard);
         QCOMPARE(answerer.Texts, QStringList{"Illegal move !!!"});
     }
 
@@ -180,8 +180,8 @@ private slots:
             QTest::keyClick(window.Table(), Qt::Key_Left);
         QCOMPARE(window.FramedSlot(), 4);
         QTest::keyClick(window.Table(), Qt::Key_Return);
-        QVERIFY(window.Laid[mavo::CardOf(mavo::Hearts, mavo::JackRank)]);
-        QCOMPARE(window.Seats[0].Cards[4], mavo::NoCard);
+        QVERIFY(window.CardTable().Laid[mavo::CardOf(mavo::Hearts, mavo::JackRank)]);
+        QCOMPARE(window.CardTable().Seats[0].Cards[4], mavo::NoCard);
         QCOMPARE(answerer.Texts, QStringList{"Illegal move !!!"});
         // The frame follows to the queen, which can now be laid beside the jack.
         QVERIFY(Settled(window));

@@ -39,10 +39,10 @@ private slots:
         QVERIFY(!window.windowIcon().isNull());
         QCOMPARE(window.TableColor(), QColor(0, 128, 0));
 
-        QCOMPARE(window.Seats[0].Name, std::string("You"));
-        QCOMPARE(window.CurrentGame, -1);
-        QVERIFY(window.AcceptClicks);
-        QVERIFY(window.HandCaption.empty());
+        QCOMPARE(window.CardTable().Seats[0].Name, std::string("You"));
+        QCOMPARE(window.CardTable().CurrentGame, -1);
+        QVERIFY(window.CardTable().AcceptClicks);
+        QVERIFY(window.CardTable().HandCaption.empty());
         QVERIFY(!window.NeedsPaint);
         QVERIFY(!window.Painting);
         QCOMPARE(QFile(table.directory.filePath("Mavo.ini")).size(), 20);
@@ -116,7 +116,7 @@ private slots:
         });
         QTest::keyClick(window.Table(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(answerer.Titles, QStringList{"Choose a game"});
-        QCOMPARE(window.CurrentGame, int(mavo::Levate));
+        QCOMPARE(window.CardTable().CurrentGame, int(mavo::Levate));
 
         // The offscreen platform does not hand the activation back when a dialog closes, as
         // a window manager does; shortcuts only reach the active window.
@@ -156,19 +156,19 @@ private slots:
                 QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
             }
             QCOMPARE(captions, (QStringList{"3 seconds*", "1.5 seconds", "0.75 seconds"}));
-            QCOMPARE(window.TrickPauseMs, 3000);
+            QCOMPARE(window.CardTable().TrickPauseMs, 3000);
 
             pause->actions()[2]->trigger();
-            QCOMPARE(window.TrickPauseMs, 750);
+            QCOMPARE(window.CardTable().TrickPauseMs, 750);
             QVERIFY(pause->actions()[2]->isChecked());
             QVERIFY(!pause->actions()[0]->isChecked());
             pause->actions()[1]->trigger();
-            QCOMPARE(window.TrickPauseMs, 1500);
+            QCOMPARE(window.CardTable().TrickPauseMs, 1500);
         }
         mavo::SeededRandom random(3);
         QTemporaryDir directory;
         TfrmMavo again(random, (directory.path() + "/mavo").toStdString());
-        QCOMPARE(again.TrickPauseMs, 1500);
+        QCOMPARE(again.CardTable().TrickPauseMs, 1500);
         QVERIFY(again.findChild<QAction*>("miTrickPause1500")->isChecked());
         again.findChild<QAction*>("miTrickPause3000")->trigger();
         QCOMPARE(AppSettings().trickPauseMs(), 3000);
@@ -181,17 +181,17 @@ private slots:
         QTest::mouseClick(table.window.Table(), Qt::LeftButton, {}, QPoint(60, 70));
         QTest::qWait(20);
         QVERIFY(answerer.Titles.isEmpty());
-        QCOMPARE(table.window.CurrentGame, -1);
-        QVERIFY(table.window.AcceptClicks);
+        QCOMPARE(table.window.CardTable().CurrentGame, -1);
+        QVERIFY(table.window.CardTable().AcceptClicks);
     }
 
     void exitAnsweredNoKeepsTheMatchAndYesCloses() {
         WindowUnderTest table;
         TfrmMavo& window = table.window;
         QVERIFY(ShowAndSettle(window));
-        window.StartMatch();
-        window.CurrentGame = mavo::Wist;
-        const auto hand = window.Seats[0].Cards;
+        window.CardTable().StartMatch();
+        window.CardTable().CurrentGame = mavo::Wist;
+        const auto hand = window.CardTable().Seats[0].Cards;
         const std::string recordsBefore = [&] {
             QFile file(table.directory.filePath("Mavo.ini"));
             file.open(QIODevice::ReadOnly);
@@ -217,8 +217,8 @@ private slots:
         QVERIFY(yesIsDefault);
         QVERIFY(escapeIsNo);
         QVERIFY(window.isVisible());
-        QCOMPARE(window.CurrentGame, int(mavo::Wist));
-        QVERIFY(window.Seats[0].Cards == hand);
+        QCOMPARE(window.CardTable().CurrentGame, int(mavo::Wist));
+        QVERIFY(window.CardTable().Seats[0].Cards == hand);
 
         answer = QMessageBox::Yes;
         window.close();
@@ -303,19 +303,19 @@ private slots:
         QCOMPARE(label, QStringLiteral("Enter your name:"));
         QCOMPARE(selected, QStringLiteral("You"));
         QCOMPARE(maxLength, 255);
-        QCOMPARE(window.Seats[0].Name, std::string("You"));
+        QCOMPARE(window.CardTable().Seats[0].Name, std::string("You"));
         QVERIFY(window.NeedsPaint);
         QTRY_VERIFY(!window.NeedsPaint);
 
         typed.clear();
         confirm = true;
         Item(window, "miPlayerName")->trigger();
-        QCOMPARE(window.Seats[0].Name, std::string());
+        QCOMPARE(window.CardTable().Seats[0].Name, std::string());
         QVERIFY(window.NeedsPaint);
 
         typed = QString::fromUtf8("Zoë");
         Item(window, "miPlayerName")->trigger();
-        QCOMPARE(window.Seats[0].Name, std::string("Zo\xC3\xAB"));
+        QCOMPARE(window.CardTable().Seats[0].Name, std::string("Zo\xC3\xAB"));
     }
 
     void scoreAndTopOpenBeforeTheFirstMatch() {

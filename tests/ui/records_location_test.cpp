@@ -109,8 +109,8 @@ private slots:
 
         // The match end and the top list use the data directory from now on.
         TfrmMavo& window = started.window;
-        window.Seats[0].Name = "Ann";
-        window.Seats[0].Score = 120;
+        window.CardTable().Seats[0].Name = "Ann";
+        window.CardTable().Seats[0].Score = 120;
         window.RecordMatchResult();
         QCOMPARE(started.answerer.Titles, QStringList{"Top"});
         QCOMPARE(started.topList, (QStringList{"Ann", "Jack"}));
@@ -143,8 +143,8 @@ private slots:
         QVERIFY2(text.contains(places.DataDir()), qPrintable(text));
         QCOMPARE(started.window.RecordsDir, places.ProgramDir().toStdString() + "/");
         QVERIFY(ShowAndSettle(started.window));
-        QCOMPARE(started.window.Seats[0].Name, std::string("You"));
-        QVERIFY(started.window.AcceptClicks);
+        QCOMPARE(started.window.CardTable().Seats[0].Name, std::string("You"));
+        QVERIFY(started.window.CardTable().AcceptClicks);
     }
 
     // As an ordinary user, whom the directory's permissions bind.
@@ -191,8 +191,8 @@ private slots:
 
         // The match end rewrites it in place, since the directory takes no new file.
         TfrmMavo& window = started.window;
-        window.Seats[0].Name = "Ann";
-        window.Seats[0].Score = 120;
+        window.CardTable().Seats[0].Name = "Ann";
+        window.CardTable().Seats[0].Score = 120;
         window.RecordMatchResult();
         QCOMPARE(started.topList, (QStringList{"Bea", "Ann", "Jack"}));
         QCOMPARE(ReadFile(file), Records({{"Bea", 300}, {"Ann", 120}, {"Jack", 0}}));

@@ -21,7 +21,7 @@ QString SettingsFile() {
 
 // Shows the human's name on the table, as during a contract.
 void DrawName(TfrmMavo& window) {
-    window.CurrentGame = mavo::Wist;
+    window.CardTable().CurrentGame = mavo::Wist;
     window.RepaintTable();
 }
 
@@ -49,7 +49,7 @@ private slots:
         {
             WindowUnderTest table;
             QVERIFY(ShowAndSettle(table.window));
-            QCOMPARE(table.window.Seats[0].Name, std::string("You"));
+            QCOMPARE(table.window.CardTable().Seats[0].Name, std::string("You"));
             QCOMPARE(table.window.TableColor(), Green);
             ExpectDefaultFont(table.window);
         }
@@ -92,7 +92,7 @@ private slots:
 
         NextStart next;
         TfrmMavo& window = next.window;
-        QCOMPARE(QString::fromStdString(window.Seats[0].Name), name);
+        QCOMPARE(QString::fromStdString(window.CardTable().Seats[0].Name), name);
         QCOMPARE(window.TableColor(), colour);
         QCOMPARE(window.WindowFont(), chosenFont);
         // The texts in the remembered font's window-text colour, as after the Font command.
@@ -157,7 +157,7 @@ private slots:
         NextStart next;
         TfrmMavo& window = next.window;
         QCOMPARE(answerer.Titles, QStringList());
-        QCOMPARE(QString::fromStdString(window.Seats[0].Name), name);
+        QCOMPARE(QString::fromStdString(window.CardTable().Seats[0].Name), name);
         QCOMPARE(window.TableColor(), colour);
         QVERIFY(ShowAndSettle(window));
         if (fontFamily.isEmpty())
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(QDir().mkpath(SettingsFile()));
         {
             WindowUnderTest table;
-            QCOMPARE(table.window.Seats[0].Name, std::string("You"));
+            QCOMPARE(table.window.CardTable().Seats[0].Name, std::string("You"));
             QCOMPARE(table.window.TableColor(), Green);
             ModalAnswerer answerer([](QWidget* modal) {
                 if (auto* input = qobject_cast<QInputDialog*>(modal))
@@ -182,7 +182,7 @@ private slots:
             table.window.miPlayerNameClick();
             // The name holds for this run, and no box complains.
             QCOMPARE(answerer.Titles, QStringList{"Player Name"});
-            QCOMPARE(table.window.Seats[0].Name, std::string("Ann"));
+            QCOMPARE(table.window.CardTable().Seats[0].Name, std::string("Ann"));
         }
         QVERIFY(QFileInfo(SettingsFile()).isDir());
         QVERIFY(QDir(SettingsFile()).removeRecursively());

@@ -80,8 +80,8 @@ private slots:
         TfrmMavo& window = table.window;
         QVERIFY(!window.findChild<QAction*>("miScaleToWindow")->isChecked());
         SizeTable(window, QSize(1200, 900));
-        window.CurrentGame = mavo::MavoLayout;
-        window.Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
+        window.CardTable().CurrentGame = mavo::MavoLayout;
+        window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
         window.RepaintTable();
         QCOMPARE(window.Viewport(), TableViewport::Fixed(1.0));
         QVERIFY(ShowsPicture(window.Surface(), QPoint(20, 25), window.ImageList.OfCard(0)));
@@ -96,11 +96,11 @@ private slots:
         QVERIFY(window.Table()->ScaleToWindow());
         // Twice the table, and 100 pixels more on each side across.
         SizeTable(window, QSize(1464, 860));
-        window.CurrentGame = mavo::Wist;
-        window.Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, mavo::NoCard};
-        window.Trick = {8, mavo::NoCard, mavo::NoCard, mavo::NoCard};
-        window.HandCaption = "Hand: Jack";
-        window.GameCaption = "Current Game: Wist";
+        window.CardTable().CurrentGame = mavo::Wist;
+        window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, mavo::NoCard};
+        window.CardTable().Trick = {8, mavo::NoCard, mavo::NoCard, mavo::NoCard};
+        window.CardTable().HandCaption = "Hand: Jack";
+        window.CardTable().GameCaption = "Current Game: Wist";
         window.RepaintTable();
         const QImage& surface = window.Surface();
         QCOMPARE(surface.size(), QSize(1464, 860));
@@ -135,11 +135,11 @@ private slots:
         SizeTable(window, QSize(1464, 860));
         ModalAnswerer answerer(AnswerAsThePlayer);
         window.findChild<QAction*>("miNew")->trigger();
-        const std::array<int, 8> hand = window.Seats[0].Cards;
+        const std::array<int, 8> hand = window.CardTable().Seats[0].Cards;
         // Left of the table at the hand's height, and right of it, and below it.
         for (const QPoint margin : {QPoint(50, 150), QPoint(1400, 150), QPoint(700, 859)})
             QTest::mouseClick(window.Table(), Qt::LeftButton, {}, margin);
-        QCOMPARE(window.Seats[0].Cards, hand);
+        QCOMPARE(window.CardTable().Seats[0].Cards, hand);
     }
 
     void aContractIsPlayedByPressesOnATableScaledAbout1_7() {

@@ -14,7 +14,8 @@ namespace {
 
 bool ComputerSeatsPlayStrong(TfrmMavo& window) {
     for (int seat = 1; seat < mavo::SeatCount; ++seat) {
-        if (dynamic_cast<mavo::players::StrongPlayer*>(&window.PlayerOf(seat)) == nullptr)
+        if (dynamic_cast<mavo::players::StrongPlayer*>(&window.CardTable().PlayerOf(seat)) ==
+            nullptr)
             return false;
     }
     return true;
@@ -22,7 +23,8 @@ bool ComputerSeatsPlayStrong(TfrmMavo& window) {
 
 bool NoSeatPlaysStrong(TfrmMavo& window) {
     for (int seat = 0; seat < mavo::SeatCount; ++seat) {
-        if (dynamic_cast<mavo::players::StrongPlayer*>(&window.PlayerOf(seat)) != nullptr)
+        if (dynamic_cast<mavo::players::StrongPlayer*>(&window.CardTable().PlayerOf(seat)) !=
+            nullptr)
             return false;
     }
     return true;
@@ -43,10 +45,10 @@ private slots:
         QVERIFY(NoSeatPlaysStrong(table.window));
 
         item->trigger();
-        QCOMPARE(AppSettings().opponents(), OpponentLevel::Strong);
+        QCOMPARE(AppSettings().opponents(), QStringLiteral("strong"));
         QVERIFY(ComputerSeatsPlayStrong(table.window));
         QVERIFY(dynamic_cast<mavo::players::StrongPlayer*>(
-                    &table.window.PlayerOf(mavo::HumanSeat)) == nullptr);
+                    &table.window.CardTable().PlayerOf(mavo::HumanSeat)) == nullptr);
         {
             // The next start, with the settings file the first window left.
             mavo::SeededRandom random(1);
@@ -55,7 +57,7 @@ private slots:
             QVERIFY(ComputerSeatsPlayStrong(next));
         }
         item->trigger();
-        QCOMPARE(AppSettings().opponents(), OpponentLevel::Classic);
+        QCOMPARE(AppSettings().opponents(), QStringLiteral("classic"));
         QVERIFY(NoSeatPlaysStrong(table.window));
     }
 
@@ -71,20 +73,21 @@ private slots:
             {20, 21, 24, 25, 26, 27, 28, 29},
         }};
         for (int seat = 0; seat < mavo::SeatCount; ++seat)
-            window.Seats[seat].Cards = hands[seat];
-        window.Chooser = 2;
-        window.Leader = 2;
-        window.GamesPlayed = 2;
-        window.PlayedGames[2][mavo::Club10] = true;
+            window.CardTable().Seats[seat].Cards = hands[seat];
+        window.CardTable().Chooser = 2;
+        window.CardTable().Leader = 2;
+        window.CardTable().GamesPlayed = 2;
+        window.CardTable().PlayedGames[2][mavo::Club10] = true;
         mavo::players::StrongPlayer strong;
         const int expected =
-            strong.Contract(mavo::SeatView(window, 2, mavo::SeatView::Ask::Contract));
+            strong.Contract(mavo::SeatView(window.CardTable(), 2, mavo::SeatView::Ask::Contract));
 
+        // The window's chooser, as the table asks its host for Sandra's contract.
         ModalAnswerer answerer(AcceptModal);
-        const int chosen = mavo::RunContractChooser(window, &window);
+        const int chosen = window.ChooseContract();
         QCOMPARE(chosen, expected);
         QCOMPARE(chosen, int{mavo::Wist});
-        QVERIFY(window.PlayedGames[2][mavo::Wist]);
+        QCOMPARE(answerer.Titles.count(QStringLiteral("Choose a game")), 1);
     }
 };
 

@@ -18,12 +18,12 @@ QPoint HandPlace(int slot) {
 
 // A trick contract under way: seven cards in the hand, slot 3 played out.
 void SetUpTrickContract(TfrmMavo& window) {
-    window.CurrentGame = mavo::Wist;
-    window.Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
-    window.Seats[0].Cards[3] = mavo::NoCard;
-    window.Trick = {mavo::NoCard, mavo::NoCard, mavo::NoCard, mavo::NoCard};
-    window.GameCaption = "Current Game: Wist";
-    window.HandCaption = "Hand: Jack";
+    window.CardTable().CurrentGame = mavo::Wist;
+    window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
+    window.CardTable().Seats[0].Cards[3] = mavo::NoCard;
+    window.CardTable().Trick = {mavo::NoCard, mavo::NoCard, mavo::NoCard, mavo::NoCard};
+    window.CardTable().GameCaption = "Current Game: Wist";
+    window.CardTable().HandCaption = "Hand: Jack";
 }
 
 // Shows the window and draws the trick contract above on it.
@@ -52,16 +52,16 @@ private slots:
         QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
         SetUpTrickContract(window);
-        window.Trick[0] = 8;
-        window.Trick[1] = 31;
+        window.CardTable().Trick[0] = 8;
+        window.CardTable().Trick[1] = 31;
         window.RepaintTable();
         const QImage& surface = window.Surface();
         const CardImages& images = window.ImageList;
 
         for (int slot = 0; slot < 8; ++slot)
-            QVERIFY2(
-                ShowsPicture(surface, HandPlace(slot), images.OfCard(window.Seats[0].Cards[slot])),
-                qPrintable(QString("hand slot %1").arg(slot)));
+            QVERIFY2(ShowsPicture(surface, HandPlace(slot),
+                                  images.OfCard(window.CardTable().Seats[0].Cards[slot])),
+                     qPrintable(QString("hand slot %1").arg(slot)));
         QVERIFY(ShowsPicture(surface, HandPlace(3), images.Image(0)));
 
         QVERIFY(ShowsPicture(surface, QPoint(168, 163), images.OfCard(8)));
@@ -90,11 +90,12 @@ private slots:
         WindowUnderTest table;
         QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
-        window.CurrentGame = mavo::MavoLayout;
-        window.Seats[0].Cards = {1, 2, 3, 5, 6, 7, 9, 10};
-        window.Laid[0] = window.Laid[12] = window.Laid[31] = true;
-        window.GameCaption = "Current Game: Mavo";
-        window.HandCaption = "Hand: Jack";
+        window.CardTable().CurrentGame = mavo::MavoLayout;
+        window.CardTable().Seats[0].Cards = {1, 2, 3, 5, 6, 7, 9, 10};
+        window.CardTable().Laid[0] = window.CardTable().Laid[12] = window.CardTable().Laid[31] =
+            true;
+        window.CardTable().GameCaption = "Current Game: Mavo";
+        window.CardTable().HandCaption = "Hand: Jack";
         window.RepaintTable();
         const QImage& surface = window.Surface();
 
@@ -113,8 +114,8 @@ private slots:
         WindowUnderTest table;
         QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
-        window.CurrentGame = mavo::MavoLayout;
-        window.Laid.fill(true);
+        window.CardTable().CurrentGame = mavo::MavoLayout;
+        window.CardTable().Laid.fill(true);
         window.RepaintTable();
         const QImage& surface = window.Surface();
         const QImage clubsAce = window.ImageList.OfCard(31);
@@ -130,10 +131,10 @@ private slots:
         QVERIFY(ShowAndSettle(table.window));
         TfrmMavo& window = table.window;
         SetUpTrickContract(window);
-        window.Seats[0].Name = "Somebody Long";
+        window.CardTable().Seats[0].Name = "Somebody Long";
         window.RepaintTable();
         QVERIFY(HasPixelNear(window.Surface(), QRect(290, 5, 240, 13), Aqua));
-        window.Seats[0].Name.clear();
+        window.CardTable().Seats[0].Name.clear();
         window.RepaintTable();
         QVERIFY(IsAllColor(window.Surface(), QRect(290, 5, 240, 13), Green));
     }

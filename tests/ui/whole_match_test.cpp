@@ -18,7 +18,7 @@ public:
     void Pause(int milliseconds) override {
         PauseLengths.push_back(milliseconds);
         SurfaceAtPause = Surface().copy();
-        TrickAtPause = Trick;
+        TrickAtPause = CardTable().Trick;
         // No waiting: the test plays the whole match at once.
     }
 
@@ -88,11 +88,11 @@ private slots:
         ModalAnswerer answerer(AnswerAsThePlayer);
 
         window.findChild<QAction*>("miNew")->trigger();
-        QVERIFY(window.CurrentGame >= 0);
+        QVERIFY(window.CardTable().CurrentGame >= 0);
         int presses = 0;
         bool sawTrickPause = false;
         // Any mouse button plays: the presses take turns between left and right.
-        while (!window.MatchOver() && presses < 2000) {
+        while (!window.CardTable().MatchOver() && presses < 2000) {
             const std::optional<QPoint> at = LegalPress(window);
             QVERIFY2(at, "the human's turn always offers a card");
             const Qt::MouseButton button = presses % 2 ? Qt::RightButton : Qt::LeftButton;
@@ -108,8 +108,8 @@ private slots:
                                      QColor(0, 255, 255)));
             }
         }
-        QVERIFY(window.MatchOver());
-        QVERIFY(window.AcceptClicks);
+        QVERIFY(window.CardTable().MatchOver());
+        QVERIFY(window.CardTable().AcceptClicks);
         QVERIFY(sawTrickPause);
         for (int length : window.PauseLengths)
             QCOMPARE(length, 3000);
@@ -126,7 +126,7 @@ private slots:
         });
         QCOMPARE(records.size(), std::size_t(2));
         QVERIFY(std::find(records.begin(), records.end(),
-                          std::make_pair(std::string("You"), window.Seats[0].Score)) !=
+                          std::make_pair(std::string("You"), window.CardTable().Seats[0].Score)) !=
                 records.end());
 
         // After the match a press starts nothing.
@@ -146,10 +146,10 @@ private slots:
         ModalAnswerer answerer([&player](QWidget* modal) { player.Answer(modal); });
 
         QTest::keyClick(window.Table(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(window.CurrentGame >= 0);
+        QVERIFY(window.CardTable().CurrentGame >= 0);
         const Qt::Key playKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
         int plays = 0;
-        while (!window.MatchOver() && plays < 2000) {
+        while (!window.CardTable().MatchOver() && plays < 2000) {
             int target = -1;
             for (int slot = 0; slot < mavo::HandSize && target < 0; ++slot) {
                 const QPoint centre(20 + 74 * slot + 37, 75);
@@ -159,14 +159,15 @@ private slots:
             QVERIFY2(target >= 0, "the human's turn always offers a card");
             // Home shows the frame or takes it to the first card, Right walks it on.
             QTest::keyClick(window.Table(), Qt::Key_Home);
-            if (window.FramedSlot() != mavo::MoveInHand(window.Seats[0], 0, mavo::HandMove::First))
+            if (window.FramedSlot() !=
+                mavo::MoveInHand(window.CardTable().Seats[0], 0, mavo::HandMove::First))
                 QTest::keyClick(window.Table(), Qt::Key_Home);
             while (window.FramedSlot() != target) {
                 const int before = window.FramedSlot();
                 QTest::keyClick(window.Table(), Qt::Key_Right);
                 QVERIFY(window.FramedSlot() > before);
             }
-            const int card = window.Seats[0].Cards[target];
+            const int card = window.CardTable().Seats[0].Cards[target];
             const std::size_t playedBefore = window.HumanCards.size();
             QTest::keyClick(window.Table(), playKeys[plays % 3]);
             ++plays;
@@ -174,8 +175,8 @@ private slots:
             QVERIFY(window.HumanCards.size() > playedBefore);
             QCOMPARE(window.HumanCards[playedBefore], card);
         }
-        QVERIFY(window.MatchOver());
-        QVERIFY(window.AcceptClicks);
+        QVERIFY(window.CardTable().MatchOver());
+        QVERIFY(window.CardTable().AcceptClicks);
         QVERIFY(!window.PauseLengths.empty());
 
         QCOMPARE(answerer.Titles.count(QStringLiteral("Score")), 32);
@@ -188,7 +189,7 @@ private slots:
             records.emplace_back(entry.Name(), entry.Score);
         });
         QVERIFY(std::find(records.begin(), records.end(),
-                          std::make_pair(std::string("You"), window.Seats[0].Score)) !=
+                          std::make_pair(std::string("You"), window.CardTable().Seats[0].Score)) !=
                 records.end());
 
         // After the match a key starts nothing.

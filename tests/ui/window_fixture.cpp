@@ -68,7 +68,7 @@ int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer) 
     while (answerer.Titles.count(QStringLiteral("Score")) == 0) {
         if (++presses > 40)
             return -1;
-        const mavo::TCards& hand = window.Seats[mavo::HumanSeat];
+        const mavo::TCards& hand = window.CardTable().Seats[mavo::HumanSeat];
         int slot = 0;
         while (slot < mavo::HandSize && !window.IsLegalClick(mavo::layout::HandSlotPlace(slot).x,
                                                              mavo::layout::HandOrigin.y))

@@ -1,6 +1,6 @@
 #include "tools/sim/human_player.h"
 
-#include "engine/table_layout.h"
+#include "ui/table_layout.h"
 
 namespace mavo::sim {
 
@@ -24,7 +24,7 @@ ClickPoint HumanPlayer::NextClick(const TCards& hand) {
     return PointInSlot(slot);
 }
 
-int HumanPlayer::PickContract(std::array<bool, ContractCount>& row) {
+int HumanPlayer::PickContract(const std::array<bool, ContractCount>& row) {
     std::array<int, ContractCount> open{};
     int count = 0;
     for (int contract = 0; contract < ContractCount; ++contract) {
@@ -33,9 +33,7 @@ int HumanPlayer::PickContract(std::array<bool, ContractCount>& row) {
     }
     if (count == 0)
         return NoContract;
-    const int contract = open[random_.Uniform(count)];
-    row[contract] = true;
-    return contract;
+    return open[random_.Uniform(count)];
 }
 
 ClickPoint HumanPlayer::PointInSlot(int slot) {

@@ -2,7 +2,7 @@
 
 #include "engine/cards.h"
 #include "engine/random_source.h"
-#include "engine/table_layout.h"
+#include "ui/table_layout.h"
 
 #include <array>
 
@@ -20,9 +20,8 @@ public:
     explicit HumanPlayer(RandomSource& random) : random_(random) {}
 
     ClickPoint NextClick(const TCards& hand);
-    // Marks and returns one of the row's unchosen contracts, or NoContract when the
-    // row has none left.
-    int PickContract(std::array<bool, ContractCount>& row);
+    // One of the row's unchosen contracts, or NoContract when the row has none left.
+    int PickContract(const std::array<bool, ContractCount>& row);
 
 private:
     ClickPoint PointInSlot(int slot);

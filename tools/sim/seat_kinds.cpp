@@ -8,27 +8,24 @@ namespace {
 
 constexpr std::string_view ExternalPrefix = "external:";
 
+// "random, classic, strong, policy or external:COMMAND"
+std::string KnownValues() {
+    std::string known;
+    for (const players::PlayerKind& kind : players::PlayerKinds())
+        known.append(kind.name).append(", ");
+    known.resize(known.size() - 2);
+    return known.append(" or external:COMMAND");
+}
+
 } // namespace
 
 std::string_view SeatChoice::KindName() const {
-    switch (kind) {
-    case SeatKind::Random:
-        return "random";
-    case SeatKind::Classic:
-        return "classic";
-    case SeatKind::Strong:
-        return "strong";
-    case SeatKind::Policy:
-        return "policy";
-    case SeatKind::External:
-        return "external";
-    }
-    return "";
+    return kind != nullptr ? kind->name : "external";
 }
 
 SeatChoices DefaultSeats() {
     SeatChoices seats;
-    seats[HumanSeat].kind = SeatKind::Random;
+    seats[HumanSeat].kind = players::FindPlayerKind("random");
     return seats;
 }
 
@@ -50,20 +47,13 @@ std::optional<SeatChoices> ParseSeats(std::string_view text, std::string& error)
     for (int seat = 0; seat < SeatCount; ++seat) {
         const std::string_view value = values[static_cast<std::size_t>(seat)];
         SeatChoice& choice = seats[static_cast<std::size_t>(seat)];
-        if (value == "random") {
-            choice.kind = SeatKind::Random;
-        } else if (value == "classic") {
-            choice.kind = SeatKind::Classic;
-        } else if (value == "strong") {
-            choice.kind = SeatKind::Strong;
-        } else if (value == "policy") {
-            choice.kind = SeatKind::Policy;
+        if (const players::PlayerKind* kind = players::FindPlayerKind(value)) {
+            choice.kind = kind;
         } else if (value.starts_with(ExternalPrefix) && value.size() > ExternalPrefix.size()) {
-            choice.kind = SeatKind::External;
+            choice.kind = nullptr;
             choice.command = value.substr(ExternalPrefix.size());
         } else {
-            error = "--players: '" + std::string(value) +
-                    "' is not random, classic, strong, policy or external:COMMAND";
+            error = "--players: '" + std::string(value) + "' is not " + KnownValues();
             return std::nullopt;
         }
     }

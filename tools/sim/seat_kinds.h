@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "engine/players/player_kinds.h"
 
 #include <array>
 #include <optional>
@@ -9,19 +10,16 @@
 
 namespace mavo::sim {
 
-// Who plays a seat in the simulator.
-enum class SeatKind {
-    Random,   // the human seat: the simulated presser; a computer seat: any legal move
-    Classic,  // the standard first-fit play and random contract
-    Strong,   // the searching player
-    Policy,   // the searching player's rollout policy on its own (rules of thumb)
-    External, // an outside program speaking the player protocol
-};
-
+// Who plays a seat in the simulator: a kind of computer player from the registry, or an
+// outside program speaking the player protocol. "random" at the human seat is the
+// simulated presser; at a computer seat it is any legal move.
 struct SeatChoice {
-    SeatKind kind = SeatKind::Classic;
-    std::string command; // for External: the shell command that starts the player
+    // The registry's kind; nullptr for an outside program.
+    const players::PlayerKind* kind = &players::DefaultPlayerKind();
+    std::string command; // for an outside program: the shell command that starts it
 
+    bool IsExternal() const { return kind == nullptr; }
+    bool Is(std::string_view name) const { return kind != nullptr && kind->name == name; }
     // The kind as the per-seat summary names it ("external" for any outside player).
     std::string_view KindName() const;
 };
@@ -31,8 +29,8 @@ using SeatChoices = std::array<SeatChoice, SeatCount>;
 // The simulated presser for the human, the Classic player for the others.
 SeatChoices DefaultSeats();
 
-// Reads "K,K,K,K" (You, Jack, Sandra, Ben), each random, classic, strong, policy or
-// external:COMMAND. A command runs to the next comma, so it holds none itself.
+// Reads "K,K,K,K" (You, Jack, Sandra, Ben), each a kind's name (random, classic, strong,
+// policy) or external:COMMAND. A command runs to the next comma, so it holds none itself.
 // Nothing when the text is not four such values; error then says why.
 std::optional<SeatChoices> ParseSeats(std::string_view text, std::string& error);
 

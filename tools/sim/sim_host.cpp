@@ -26,7 +26,7 @@ void SimHost::ShowMessage(MessageKind kind, const std::string& text) {
 
 int SimHost::ChooseContract() {
     MavoTable& table = Table();
-    auto& row = table.PlayedGames[table.Chooser];
+    const auto& row = table.PlayedGames[table.Chooser];
     // The human ticks one of its open contracts; a computer seat's pick is the table's own.
     const int contract = table.Chooser == HumanSeat && humanPresses_ ? human_.PickContract(row)
                                                                      : table.PickComputerContract();

@@ -1,11 +1,9 @@
 #include "tools/sim/simulation.h"
 
-#include "engine/players/policy_player.h"
-#include "engine/players/strong_player.h"
 #include "engine/seat_view.h"
-#include "engine/table_layout.h"
 #include "tools/sim/external_player.h"
 #include "tools/sim/sim_fault.h"
+#include "ui/table_layout.h"
 
 #include <algorithm>
 #include <string>
@@ -29,26 +27,14 @@ Simulation::Simulation(const SimulationSettings& settings, MatchObserver& observ
         const std::uint64_t seed = (std::uint64_t{HumanSeed(settings.seed)} << 8) + seat;
         const std::string name = seat == HumanSeat ? settings.playerName : ComputerNames[seat];
         std::unique_ptr<ComputerPlayer>& player = players_[static_cast<std::size_t>(seat)];
-        switch (choice.kind) {
-        case SeatKind::Random:
-            if (seat != HumanSeat)
-                player = std::make_unique<players::RandomPlayer>(seed);
-            break;
-        case SeatKind::Classic:
-            break; // the table's own
-        case SeatKind::Strong:
-            player = std::make_unique<players::StrongPlayer>();
-            break;
-        case SeatKind::Policy:
-            player = std::make_unique<players::PolicyPlayer>(seed);
-            break;
-        case SeatKind::External:
+        if (choice.IsExternal())
             player = std::make_unique<ExternalPlayer>(choice.command, name);
-            break;
-        }
+        else if (seat != HumanSeat || !choice.Is("random"))
+            player = choice.kind->make({tableRandom_, seed});
+        // The simulated presser decides for a "random" human seat; nobody is asked.
         table_.SetComputerPlayer(seat, player.get());
     }
-    humanPresses_ = settings.seats[HumanSeat].kind == SeatKind::Random;
+    humanPresses_ = settings.seats[HumanSeat].Is("random");
     host_.SetHumanPresses(humanPresses_);
 }
 
@@ -72,7 +58,8 @@ void Simulation::PlayMatch() {
         const ClickPoint point =
             humanPresses_ ? human_.NextClick(table_.Seats[HumanSeat]) : PlayerClick();
         observer_.Clicked(point.x, point.y);
-        table_.HandleClick(point.x, point.y, false);
+        // The press as the window takes it: the card under it, if any, is the move.
+        table_.PlaySlot(layout::HandSlotAt(point.x, point.y));
         ExpectClicksAccepted("a press");
     }
     CountResult();

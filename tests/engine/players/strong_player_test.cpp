@@ -121,7 +121,7 @@ TEST(StrongPlayer, ChoosesWistWithTheAcesAndKings) {
     f.table.Leader = 2;
     f.table.PlayedGames[2][Club10] = true;
     EXPECT_EQ(f.table.PickComputerContract(), Wist);
-    EXPECT_TRUE(f.table.PlayedGames[2][Wist]);
+    EXPECT_FALSE(f.table.PlayedGames[2][Wist]) << "recorded once the chooser returns it";
 }
 
 } // namespace

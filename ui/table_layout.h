@@ -6,8 +6,10 @@
 
 // Where everything lies on the table, in the table's logical coordinates: the client area
 // of the window at its opening size, origin at its top-left corner, x to the right and y
-// downward. The hit test, the drawing, the card pictures, the art generator and the
-// simulated player all read these numbers, so a change here moves all of them together.
+// downward. The window's hit test, the drawing, the card pictures, the art generator and
+// the simulated player all read these numbers, so a change here moves all of them
+// together. The game's rules know nothing of them: they take hand slots. No Qt here, so
+// that the simulator can press on the table as the window is pressed.
 namespace mavo::layout {
 
 struct Point {
@@ -60,11 +62,6 @@ constexpr Point HandSlotPlace(int slot) {
 inline constexpr Rect HandHitArea{
     HandOrigin.x, HandOrigin.y, HandOrigin.x + HandSize* HandPitch - 1, HandOrigin.y + CardHeight};
 
-// The slot under a press at column x inside the hit area.
-constexpr int HandSlotAt(int x) {
-    return (x - HandOrigin.x) / HandPitch;
-}
-
 // A hand slot's picture, and its centre: the keyboard plays a card as a press there.
 constexpr Rect HandSlotRect(int slot) {
     return {HandSlotPlace(slot).x, HandSlotPlace(slot).y, HandSlotPlace(slot).x + CardWidth,
@@ -81,6 +78,12 @@ inline constexpr int FocusFrameWidth = 4;
 constexpr bool InHandHitArea(int x, int y) {
     return x >= HandHitArea.left && x <= HandHitArea.right && y >= HandHitArea.top &&
            y <= HandHitArea.bottom;
+}
+
+// The hit test of a press: inside the hand's area the slot under it, whether or not it
+// still holds a card; anywhere else NoSlot, a press that plays nothing.
+constexpr int HandSlotAt(int x, int y) {
+    return InHandHitArea(x, y) ? (x - HandOrigin.x) / HandPitch : NoSlot;
 }
 
 // The human's name above the hand, and the strip cleared behind it.

@@ -1,4 +1,4 @@
-#include "engine/classic_player.h"
+#include "engine/players/classic_player.h"
 
 #include "engine/mavo_table.h"
 #include "engine/seat_view.h"
