@@ -9,9 +9,13 @@
 //   BM_FirstRepaintAfterSizeChange                  the same, the area changed between
 //                                                   1920 x 1080 and 1600 x 900 before each
 //                                                   repaint: every card drawn anew
+//   BM_RepaintAidsTrickContract / AidsLayoutAllLaid Table Aids on, the human's turn: the sorted
+//                                                   hand with cards dimmed, seat names at the
+//                                                   trick, counts, the pointer, a notice
 #include "bench/measured_window.h"
 #include "ui/table_view.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -87,6 +91,66 @@ void BM_FirstRepaintAfterSizeChange(benchmark::State& state) {
     PlaceTable(false, QSize(632, 430));
 }
 BENCHMARK(BM_FirstRepaintAfterSizeChange)->Unit(benchmark::kMillisecond);
+
+// Table Aids on, the human to play with a press on a card it may not play behind it: the
+// refusal's notice is on the table and every card it may not play is dimmed.
+void SetUpAids() {
+    PlaceTable(false, QSize(632, 430));
+    QAction* aids = Window->findChild<QAction*>("miTableAids");
+    if (!aids->isChecked())
+        aids->trigger();
+    mavo::MavoTable& table = Window->CardTable();
+    table.AcceptClicks = true;
+    table.ChoosePending = false;
+    Window->RepaintTable();
+    for (int slot = 0; slot < mavo::HandSize; ++slot) {
+        const mavo::layout::Point centre = mavo::layout::HandSlotCentre(slot);
+        if (!Window->IsLegalClick(centre.x, centre.y)) {
+            Window->FormMouseDown(centre.x, centre.y);
+            break;
+        }
+    }
+}
+
+void TearDownAids() {
+    Window->findChild<QAction*>("miTableAids")->trigger();
+    Window->CardTable().AcceptClicks = false;
+}
+
+void BM_RepaintAidsTrickContract(benchmark::State& state) {
+    mavo::MavoTable& table = Window->CardTable();
+    table.CurrentGame = mavo::Total;
+    table.Laid.fill(false);
+    FullHand(*Window);
+    // Jack, Sandra and Ben have played; the human holds one heart, so seven cards are dimmed.
+    table.Leader = 1;
+    table.Trick = {8, 31, 15, mavo::NoCard};
+    table.Seats[0].Cards = {0, 9, 18, 27, 12, 13, 22, 30};
+    table.GameCaption = "Current Game: Total";
+    table.HandCaption = "Hand: Sandra";
+    SetUpAids();
+    for (auto _ : state)
+        Window->RepaintTable();
+    state.counters["images"] = 15;
+    TearDownAids();
+}
+BENCHMARK(BM_RepaintAidsTrickContract);
+
+void BM_RepaintAidsLayoutAllLaid(benchmark::State& state) {
+    // The notice comes from a press on a card that cannot be laid beside the jacks alone;
+    // then every card is laid, the most pictures the layout contract draws.
+    SetUpLayoutAllLaid();
+    Window->CardTable().Laid.fill(false);
+    for (int suit = 0; suit < 4; ++suit)
+        Window->CardTable().Laid[mavo::CardOf(suit, mavo::JackRank)] = true;
+    SetUpAids();
+    Window->CardTable().Laid.fill(true);
+    for (auto _ : state)
+        Window->RepaintTable();
+    state.counters["images"] = 40;
+    TearDownAids();
+}
+BENCHMARK(BM_RepaintAidsLayoutAllLaid);
 
 } // namespace
 

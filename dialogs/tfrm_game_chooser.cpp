@@ -76,8 +76,11 @@ void TfrmGameChooser::FormCreate(const ChooserContent& content) {
     }
 
     SetPlayerCaption(content.Player);
-    if (!content.ComputerChooses)
+    if (!content.ComputerChooses) {
+        if (content.Hint >= 0 && content.Hint < ContractCount && IsItemEnabled(content.Hint))
+            hint_ = content.Hint;
         return;
+    }
     clbGames->setEnabled(false);
     const int pick = content.ComputerPick;
     // A full row offers no pick (impossible within a match); then nothing is ticked.
@@ -85,6 +88,11 @@ void TfrmGameChooser::FormCreate(const ChooserContent& content) {
         return;
     SetTicked(pick, true);
     SetGameCaption(QString::fromStdString(MavoTable::GameName(pick)));
+}
+
+void TfrmGameChooser::TickHint() {
+    SetTicked(hint_, true);
+    clbGamesClickCheck(clbGames->item(hint_));
 }
 
 // Runs after each toggle by the player (the program's own changes are not reported).
@@ -142,7 +150,14 @@ void TfrmGameChooser::FormClose() {
 bool TfrmGameChooser::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !clbGames->isEnabled())
         return GameDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    // The hint key: the keys reach the list or OK, which between them hold the focus.
+    if (hint_ != NoContract && key == Qt::Key_H &&
+        press->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        TickHint();
+        return true;
+    }
     const bool towardsStart = key == Qt::Key_Home || key == Qt::Key_Up;
     const bool towardsEnd = key == Qt::Key_End || key == Qt::Key_Down;
 

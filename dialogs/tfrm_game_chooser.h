@@ -22,6 +22,9 @@ struct ChooserContent {
     bool ComputerChooses = false;
     // The computer's pick; NoContract ticks nothing (a full row, impossible in a match).
     int ComputerPick = NoContract;
+    // For the player's own choice, the contract the hint key (Ctrl+Shift+H) ticks;
+    // NoContract, no hint key.
+    int Hint = NoContract;
 };
 
 // The choice of the next contract by the table's Chooser. The human ticks one contract
@@ -48,6 +51,8 @@ protected:
 
 private:
     void FormCreate(const ChooserContent& content);
+    // The hint key ticks the hinted contract as the player's own tick would.
+    void TickHint();
     void clbGamesClickCheck(QListWidgetItem* toggled);
     void btnOkClick();
     bool FormCloseQuery();
@@ -69,6 +74,8 @@ private:
     QLabel* lblGame;
     QListWidget* clbGames;
     QPushButton* btnOk;
+    // The contract the hint key ticks, or NoContract.
+    int hint_ = NoContract;
 };
 
 // Opens the chooser modally over owner; returns the chosen contract once the dialog has

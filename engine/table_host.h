@@ -39,6 +39,8 @@ public:
     virtual void Dealt() {}
     // The Chooser's contract has been recorded as the one under way.
     virtual void ContractChosen(int /*seat*/, int /*contract*/) {}
+    // A computer seat's turn is about to begin (it may still pass or be skipped).
+    virtual void ComputerTurnBegins(int /*seat*/) {}
     virtual void CardPlayed(int /*seat*/, int /*card*/) {}
     virtual void TrickSettled(int /*winner*/, int /*value*/) {}
 };

@@ -69,6 +69,7 @@ void MavoTable::HandleMove(int slot, bool humanDone) {
 }
 
 void MavoTable::ComputerTurn(int seat, int position) {
+    host_.ComputerTurnBegins(seat);
     while (ComputerPlay(Seats[seat], position) == PlayResult::AceLaid) {
     }
 }

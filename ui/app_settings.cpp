@@ -15,6 +15,7 @@ constexpr const char* NameKey = "Player/Name";
 constexpr const char* FontKey = "Table/Font";
 constexpr const char* ColourKey = "Table/Colour";
 constexpr const char* ScaleKey = "Table/ScaleToWindow";
+constexpr const char* AidsKey = "Table/Aids";
 constexpr const char* OpponentsKey = "Play/Opponents";
 constexpr const char* TrickPauseKey = "Play/TrickPauseMs";
 
@@ -125,6 +126,14 @@ bool AppSettings::scaleToWindow() const {
 
 void AppSettings::setScaleToWindow(bool scale) {
     write(ScaleKey, scale ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool AppSettings::tableAids() const {
+    return text(AidsKey) == QStringLiteral("true");
+}
+
+void AppSettings::setTableAids(bool on) {
+    write(AidsKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString AppSettings::opponents() const {

@@ -46,6 +46,10 @@ public:
     QString opponents() const;
     void setOpponents(const QString& kind);
 
+    // Table/Aids: "true" or "false"; false (the default table) by default.
+    bool tableAids() const;
+    void setTableAids(bool on);
+
     // Play/TrickPauseMs: one of mavo::TrickPauses; mavo::DefaultTrickPauseMs by default.
     int trickPauseMs() const;
     void setTrickPauseMs(int milliseconds);

@@ -47,3 +47,18 @@ const QImage& CardImages::Picture(int index, QSize deviceSize) {
         picture = OverWhite(cardart::CardImage(index, deviceSize));
     return picture;
 }
+
+const QImage& CardImages::ShadedPicture(int index, QSize deviceSize, const QColor& shade) {
+    if (deviceSize != shadedSize_ || shade != shade_) {
+        shaded_.fill(QImage());
+        shadedSize_ = deviceSize;
+        shade_ = shade;
+    }
+    QImage& shaded = shaded_.at(index);
+    if (shaded.isNull()) {
+        shaded = Picture(index, deviceSize).copy();
+        QPainter painter(&shaded);
+        painter.fillRect(shaded.rect(), shade);
+    }
+    return shaded;
+}

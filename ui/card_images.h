@@ -2,6 +2,7 @@
 
 #include "ui/table_layout.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -40,8 +41,15 @@ public:
     // pictures of another size are asked for.
     const QImage& Picture(int index, QSize deviceSize);
 
+    // The same picture under a see-through shade, as a card that may not be played is
+    // shown; made once for each picture and size and kept like the pictures.
+    const QImage& ShadedPicture(int index, QSize deviceSize, const QColor& shade);
+
 private:
     std::array<QImage, Count> images_;
+    QSize shadedSize_;
+    QColor shade_;
+    std::array<QImage, Count> shaded_;
     QSize renderedSize_;
     std::array<QImage, Count> rendered_;
 };

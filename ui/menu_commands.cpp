@@ -131,6 +131,11 @@ void TfrmMavo::BuildMenu() {
     options->addSeparator();
     BuildTrickPauseMenu(options);
     BuildOpponentsMenu(options);
+    QAction* aids = options->addAction(tr("Table Aids"));
+    aids->setObjectName("miTableAids");
+    aids->setCheckable(true);
+    aids->setChecked(settings_.tableAids());
+    connect(aids, &QAction::toggled, this, &TfrmMavo::miTableAidsClick);
     options->addSeparator();
     QAction* scale = options->addAction(QStringLiteral("Scale Table to Window"));
     scale->setObjectName("miScaleToWindow");
@@ -145,6 +150,7 @@ void TfrmMavo::BuildMenu() {
     QAction* top = AddItem(info, QStringLiteral("Top"), &TfrmMavo::miTopClick);
     top->setObjectName("miTop");
     top->setStatusTip(QStringLiteral("Top"));
+    BuildAidsMenu(info);
 
     QMenu* help = AddMenu(bar, "miHelp", QStringLiteral("Help"), QStringLiteral("Help"));
     QAction* contents = AddItem(help, QStringLiteral("Contents"), &TfrmMavo::miMavoHelpClick);
@@ -157,7 +163,9 @@ void TfrmMavo::BuildMenu() {
 }
 
 void TfrmMavo::miNewClick() {
+    aids_.StartMatch();
     cardTable_.NewMatch();
+    CloseIfOwed();
 }
 
 void TfrmMavo::miExitClick() {

@@ -24,7 +24,9 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
         RequestPaint();
         return;
     }
-    const mavo::TCards& hand = CardTable().Seats[mavo::HumanSeat];
+    // With the aids the frame walks the hand as shown, sorted and closed up.
+    const mavo::ShownHand shown = ShownHand();
+    const mavo::TCards& hand = aids_.On ? shown.Cards : CardTable().Seats[mavo::HumanSeat];
     const auto move = [&](mavo::HandMove direction) {
         const int slot = mavo::MoveInHand(hand, frameSlot_, direction);
         if (slot >= 0)
@@ -52,7 +54,8 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
         if (autoRepeat || slot < 0 || !CardTable().AcceptClicks)
             break;
         // Exactly a press on the card: an illegal card is refused as a click is.
-        cardTable_.PlaySlot(slot);
+        PlaySlot(slot);
+        CloseIfOwed();
         break;
     }
     default:
@@ -61,10 +64,10 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
 }
 
 int TfrmMavo::FramedSlot() const {
-    const mavo::MavoTable& table = CardTable();
-    if (!frameShown_ || table.CurrentGame < mavo::MavoLayout)
-        return -1;
-    return mavo::FollowHand(table.Seats[mavo::HumanSeat], frameSlot_);
+    const int place = FramedPlace();
+    if (aids_.On)
+        return ShownHand().SlotAt(place);
+    return place;
 }
 
 void TfrmMavo::HideFocusFrame() {
@@ -75,15 +78,19 @@ void TfrmMavo::HideFocusFrame() {
 }
 
 void TfrmMavo::DrawFocusFrame() {
-    const int slot = FramedSlot();
-    if (slot >= 0)
-        canvas_.FrameRect(layout::HandSlotRect(slot), FocusFrameColor, layout::FocusFrameWidth);
+    const int place = FramedPlace();
+    if (place >= 0)
+        canvas_.FrameRect(layout::HandSlotRect(place), FocusFrameColor, layout::FocusFrameWidth);
 }
 
 void TfrmMavo::DescribeTableAloud() {
     const mavo::TableWords words = mavo::DescribeTable(CardTable(), FramedSlot());
     const QString name = QString::fromStdString(words.Name);
-    const QString description = QString::fromStdString(words.Description);
+    QString description = QString::fromStdString(words.Description);
+    if (aids_.On && CardTable().CurrentGame >= mavo::MavoLayout) {
+        const mavo::ShownHand shown = ShownHand();
+        description += QLatin1Char(' ') + DescribeAids(Scene(shown));
+    }
     if (name != table_->accessibleName()) {
         table_->setAccessibleName(name);
         TableAccessibilityChanged(QAccessible::NameChanged);

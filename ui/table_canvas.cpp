@@ -107,6 +107,66 @@ void TableCanvas::FrameRect(const mavo::layout::Rect& rect, const QColor& color,
     });
 }
 
+void TableCanvas::Shade(const mavo::layout::Rect& rect, const QColor& color) {
+    WithPainter([&](QPainter& painter) {
+        painter.fillRect(viewport_.ToDevice(rect.left, rect.top, rect.right, rect.bottom), color);
+    });
+}
+
+void TableCanvas::Label(const mavo::layout::Rect& rect, const QString& text, const QColor& fill,
+                        const QColor& textColor, Qt::Alignment alignment) {
+    WithPainter([&](QPainter& painter) {
+        painter.fillRect(viewport_.ToDevice(rect.left, rect.top, rect.right, rect.bottom), fill);
+        painter.setFont(Font);
+        const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        const QString shown =
+            painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width() - 2);
+        painter.setTransform(viewport_.DeviceTransform());
+        painter.setClipRect(area);
+        painter.setPen(textColor);
+        painter.drawText(area.adjusted(1, 0, -1, 0), alignment | Qt::AlignVCenter, shown);
+        painter.setClipping(false);
+        painter.resetTransform();
+    });
+}
+
+void TableCanvas::Pointer(const mavo::layout::Rect& rect, const QColor& color) {
+    WithPainter([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(viewport_.DeviceTransform());
+        const QPointF corners[] = {{double(rect.left), double(rect.top)},
+                                   {double(rect.right), (rect.top + rect.bottom) / 2.0},
+                                   {double(rect.left), double(rect.bottom)}};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(corners, 3);
+        painter.setBrush(Qt::NoBrush);
+        painter.resetTransform();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    });
+}
+
+void TableCanvas::Badge(mavo::layout::Point centre, int radius, const QString& text) {
+    WithPainter([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(viewport_.DeviceTransform());
+        const QRectF circle(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+        painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+        painter.setBrush(QColor(255, 255, 240));
+        painter.drawEllipse(circle);
+        painter.setBrush(Qt::NoBrush);
+        // The number keeps its size whatever font the table's texts take.
+        QFont number(Font);
+        number.setBold(true);
+        number.setPixelSize(radius + radius / 3);
+        painter.setFont(number);
+        painter.setPen(QColor(20, 20, 20));
+        painter.drawText(circle, Qt::AlignCenter, text);
+        painter.resetTransform();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    });
+}
+
 void TableCanvas::Draw(int x, int y, const QImage& picture) {
     const QSize size = DeviceSize(picture.size());
     if (size == picture.size()) {

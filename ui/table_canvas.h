@@ -55,6 +55,16 @@ public:
     }
     // Draws a frame `width` pixels wide just inside the rectangle, in the given colour.
     void FrameRect(const mavo::layout::Rect& rect, const QColor& color, int width);
+    // Covers the rectangle with a colour that may be see-through (a shade over a card).
+    void Shade(const mavo::layout::Rect& rect, const QColor& color);
+    // Fills the rectangle with `fill` and writes the text in it in `textColor`, placed by
+    // `alignment`, cut short with an ellipsis where it is wider, never beyond the rectangle.
+    void Label(const mavo::layout::Rect& rect, const QString& text, const QColor& fill,
+               const QColor& textColor, Qt::Alignment alignment = Qt::AlignCenter);
+    // A triangle pointing right, filling the rectangle's height: a seat's turn.
+    void Pointer(const mavo::layout::Rect& rect, const QColor& color);
+    // A round badge with a short text (a number) in its middle.
+    void Badge(mavo::layout::Point centre, int radius, const QString& text);
     // Draws a picture made at table size with its top-left corner at (x, y), scaled to
     // the device size it covers there.
     void Draw(int x, int y, const QImage& picture);

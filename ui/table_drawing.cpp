@@ -45,6 +45,10 @@ void TfrmMavo::DrawTable() {
         }
         canvas_.TextOut(layout::GameCaptionPlace, Text(table.GameCaption));
     }
+    if (aids_.On) {
+        const mavo::ShownHand shown = ShownHand();
+        DrawAidsTable(canvas_, ImageList, Scene(shown));
+    }
 }
 
 void TfrmMavo::DrawHand() {
@@ -52,19 +56,29 @@ void TfrmMavo::DrawHand() {
     if (table.CurrentGame < mavo::MavoLayout)
         return;
     const mavo::TCards& human = table.Seats[mavo::HumanSeat];
-    for (int slot = 0; slot < mavo::HandSize; ++slot)
-        DrawCard(layout::HandSlotPlace(slot), human.Cards[slot] + 1);
+    if (aids_.On) {
+        const mavo::ShownHand shown = ShownHand();
+        DrawShownHand(canvas_, ImageList, Scene(shown));
+    } else {
+        for (int slot = 0; slot < mavo::HandSize; ++slot)
+            DrawCard(layout::HandSlotPlace(slot), human.Cards[slot] + 1);
+    }
     DrawFocusFrame();
     canvas_.FillRect(layout::HumanNameFill);
     canvas_.TextOut(layout::HumanNamePlace, Text(human.Name));
 }
 
 void TfrmMavo::DrawOpponents() {
-    if (CardTable().CurrentGame <= mavo::MavoLayout)
-        return;
-    for (const layout::OpponentPlace& place : layout::OpponentPlaces) {
-        DrawCard(place.back, 0);
-        canvas_.TextOut(place.name, Text(mavo::ComputerNames[place.seat]));
+    const mavo::MavoTable& table = CardTable();
+    if (table.CurrentGame > mavo::MavoLayout) {
+        for (const layout::OpponentPlace& place : layout::OpponentPlaces) {
+            DrawCard(place.back, 0);
+            canvas_.TextOut(place.name, Text(mavo::ComputerNames[place.seat]));
+        }
+    }
+    if (aids_.On && table.CurrentGame >= mavo::MavoLayout) {
+        const mavo::ShownHand shown = ShownHand();
+        DrawAidsSeats(canvas_, Scene(shown));
     }
 }
 

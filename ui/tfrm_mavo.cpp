@@ -6,6 +6,7 @@
 #include "engine/players/player_kinds.h"
 #include "records/records_file.h"
 #include "ui/app_settings.h"
+#include "ui/input_wait.h"
 #include "ui/records_location.h"
 #include "ui/table_view.h"
 #include "ui/window_boxes.h"
@@ -55,6 +56,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
     connect(table_, &TableView::KeyPressed, this, &TfrmMavo::FormKeyDown);
     table_->setFocus();
+    wait_ = new InputWait(table_);
     connect(table_, &TableView::Invalidated, this, &TfrmMavo::EraseInvalidatedTable);
     table_->SetScaleToWindow(settings_.scaleToWindow());
 
@@ -122,6 +124,7 @@ void TfrmMavo::ApplySettings() {
         SetTableColor(*colour);
     }
     SetOpponents(settings_.opponents().toStdString());
+    aids_.On = settings_.tableAids();
 }
 
 void TfrmMavo::SetOpponents(std::string_view kind) {
@@ -155,6 +158,12 @@ void TfrmMavo::FormClose() {
 }
 
 void TfrmMavo::closeEvent(QCloseEvent* event) {
+    // Nothing ends a match in the middle of a wait: the question comes once it is over.
+    if (wait_->Running()) {
+        closeOwed_ = true;
+        event->ignore();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -196,8 +205,13 @@ void TfrmMavo::FitOuterSize() {
 
 void TfrmMavo::FormMouseDown(int x, int y) {
     HideFocusFrame();
-    if (cardTable_.AcceptClicks)
+    if (!cardTable_.AcceptClicks)
+        return;
+    if (aids_.On)
+        PressWithAids(x, y);
+    else
         HandleClick(x, y, false);
+    CloseIfOwed();
 }
 
 void TfrmMavo::HandleClick(int x, int y, bool humanDone) {
@@ -215,15 +229,27 @@ void TfrmMavo::Beep() {
 }
 
 void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
-    ShowWindowBox(this, kind, QString::fromStdString(text));
+    // With the aids the passes, skips and finishes are notices on the table.
+    if (aids_.On && kind == mavo::MessageKind::Information) {
+        aids_.Notice = QString::fromStdString(text);
+        aids_.StepOwed = true;
+        RequestPaint();
+        return;
+    }
+    ShowWindowBox(this, kind, BoxText(kind, text));
 }
 
 int TfrmMavo::ChooseContract() {
     const mavo::MavoTable& table = cardTable_;
+    // With the aids the player chooses seeing the new hand.
+    if (aids_.On && table.Chooser == mavo::HumanSeat)
+        RepaintNow();
     mavo::ChooserContent content;
     content.Chosen = table.PlayedGames[table.Chooser];
     if (table.Chooser == mavo::HumanSeat) {
         content.Player = QString::fromStdString(table.Seats[mavo::HumanSeat].Name);
+        if (aids_.On)
+            content.Hint = HintContract();
     } else {
         content.Player = QString::fromStdString(mavo::ComputerNames[table.Chooser]);
         content.ComputerChooses = true;
@@ -246,7 +272,14 @@ void TfrmMavo::RepaintNow() {
 }
 
 void TfrmMavo::Pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (!aids_.On) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    // The trick stays on show, the window alive, until the time is up or a key or press.
+    wait_->Run(milliseconds);
+    aids_.StepOwed = false;
+    RequestPaint();
 }
 
 void TfrmMavo::ClearWholeTable() {

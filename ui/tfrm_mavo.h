@@ -2,10 +2,13 @@
 
 #include "engine/mavo_table.h"
 #include "engine/players/computer_player.h"
+#include "engine/players/strong_player.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
 #include "ui/app_settings.h"
 #include "ui/card_images.h"
+#include "ui/shown_hand.h"
+#include "ui/table_aids.h"
 #include "ui/table_canvas.h"
 #include "ui/table_layout.h"
 
@@ -22,6 +25,7 @@
 #include <string_view>
 
 class HelpWindow;
+class InputWait;
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -95,6 +99,21 @@ public:
     // The hand slot inside the focus frame, or -1 while no frame is shown.
     int FramedSlot() const;
 
+    // --- Table Aids (table_aids_window.cpp) ---
+    // Options > Table Aids: the table a player can follow, remembered for the next start.
+    void miTableAidsClick(bool checked);
+    bool TableAidsOn() const { return aids_.On; }
+    // Info > Last Trick: the last finished trick in the trick places until a key or press.
+    void miLastTrickClick();
+    // Info > Hint: the keyboard's frame on the card the Strong level would play here.
+    void miHintClick();
+    // The aids' own state: the notice, the last trick.
+    const TableAids& Aids() const { return aids_; }
+    // The hand as the table shows it: sorted and closed up with the aids on.
+    mavo::ShownHand ShownHand() const;
+    // The wait of the trick pause and of the aids' steps, which a key or press cuts short.
+    InputWait& Wait() const { return *wait_; }
+
     // --- Menu commands (menu_commands.cpp) ---
     void miNewClick();
     void miExitClick();
@@ -137,6 +156,9 @@ public:
     void Pause(int milliseconds) override;
     void ClearWholeTable() override;
     void RepaintRequested() override;
+    void ComputerTurnBegins(int seat) override;
+    void CardPlayed(int seat, int card) override;
+    void TrickSettled(int winner, int value) override;
 
 protected:
     // Tells assistive technology that the table's name or description has changed.
@@ -155,6 +177,22 @@ private:
     void BuildTrickPauseMenu(QMenu* options);
     void BuildOpponentsMenu(QMenu* options);
     void HideFocusFrame();
+    // The place of the shown hand inside the focus frame, or -1.
+    int FramedPlace() const;
+    // The human's card from this slot, as a press on it plays it; with the aids on, a card
+    // that may not be played is refused on the table, with a beep and the reason.
+    void PlaySlot(int slot);
+    // A press on the table with the aids on: the card shown under it.
+    void PressWithAids(int x, int y);
+    void SetTableAids(bool on);
+    // The contract the Strong level would choose in the human's place.
+    int HintContract();
+    void BuildAidsMenu(QMenu* info);
+    AidsScene Scene(const mavo::ShownHand& hand) const;
+    // The text of a box, with the winner of the match after "Game Over !!!" with the aids.
+    QString BoxText(mavo::MessageKind kind, const std::string& text) const;
+    // A close asked for while a wait ran is carried out once the wait's call is over.
+    void CloseIfOwed();
     void DrawFocusFrame();
     // Gives the table its name and description in words for this repaint, and tells the
     // screen reader when they have changed.
@@ -185,5 +223,15 @@ private:
     // The keyboard's focus frame: shown from a key on the table until the next mouse press,
     // on the slot the keys last moved it to (or the nearest card left there).
     bool frameShown_ = false;
+    // With the aids on, a place of the shown hand.
     int frameSlot_ = 0;
+
+    TableAids aids_;
+    InputWait* wait_ = nullptr;
+    // The Strong level's own player for the hint, so that asking never touches the
+    // computer seats' players.
+    mavo::players::StrongPlayer hintPlayer_;
+    QAction* miLastTrick_ = nullptr;
+    QAction* miHint_ = nullptr;
+    bool closeOwed_ = false;
 };

@@ -3,15 +3,21 @@
 // the trick has been cleared. Plays six tricks of "Wist" at each setting on the real
 // window and prints the median, the shortest and the longest time.
 // Run it on purpose, on the platform to be measured (under Xvfb: QT_QPA_PLATFORM=xcb).
+//
+// With --aids, Table Aids is on and a key is pressed 300 ms into each trick pause: it
+// prints how long the table takes from that key to its first paint with the trick cleared.
 #include "engine/random_source.h"
 #include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +38,14 @@ public:
         shownAt_ = clock_.nsecsElapsed();
     }
     void Pause(int milliseconds) override {
+        if (PressKeyInPause) {
+            // The key arrives as the window system would deliver it, through the event loop.
+            QTimer::singleShot(KeyAfterMs, this, [this] {
+                keyAt_ = clock_.nsecsElapsed();
+                QCoreApplication::postEvent(
+                    Table(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+            });
+        }
         TfrmMavo::Pause(milliseconds);
         awaitingClearedTrick_ = true;
     }
@@ -42,7 +56,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == Table() && event->type() == QEvent::Paint && awaitingClearedTrick_) {
             awaitingClearedTrick_ = false;
-            Shown.push_back(static_cast<double>(clock_.nsecsElapsed() - shownAt_) / 1e6);
+            const qint64 from = PressKeyInPause ? keyAt_ : shownAt_;
+            Shown.push_back(static_cast<double>(clock_.nsecsElapsed() - from) / 1e6);
         }
         return TfrmMavo::eventFilter(watched, event);
     }
@@ -53,8 +68,11 @@ public:
     }
 
     std::vector<double> Shown; // milliseconds, one per trick
+    bool PressKeyInPause = false;
+    static constexpr int KeyAfterMs = 300;
 
 private:
+    qint64 keyAt_ = 0;
     QElapsedTimer clock_;
     qint64 shownAt_ = 0;
     bool awaitingClearedTrick_ = false;
@@ -73,11 +91,22 @@ int LegalSlot(const TfrmMavo& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const bool aids = QCoreApplication::arguments().contains(QStringLiteral("--aids"));
+    // The settings of this run stay in a directory of its own.
+    QTemporaryDir settingsHome;
+    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
     for (int setting : Settings) {
         QTemporaryDir directory;
         mavo::SeededRandom random(11);
         TimedWindow window(random, (directory.path() + "/mavo").toStdString());
         window.CardTable().TrickPauseMs = setting;
+        if (aids) {
+            // On, whatever the last window of this run left in the settings.
+            QAction* item = window.findChild<QAction*>("miTableAids");
+            if (!item->isChecked())
+                item->trigger();
+            window.PressKeyInPause = true;
+        }
         window.show();
         QElapsedTimer settle;
         settle.start();
@@ -101,9 +130,16 @@ int main(int argc, char** argv) {
         std::sort(shown.begin(), shown.end());
         if (shown.empty())
             return 1;
-        std::printf("Trick Pause %4d ms: the full trick shows for %.1f ms (median of %zu; "
-                    "%.1f to %.1f)\n",
-                    setting, shown[shown.size() / 2], shown.size(), shown.front(), shown.back());
+        if (aids)
+            std::printf("Trick Pause %4d ms, Table Aids: from a key %d ms into the pause to "
+                        "the cleared trick %.1f ms (median of %zu; %.1f to %.1f)\n",
+                        setting, TimedWindow::KeyAfterMs, shown[shown.size() / 2], shown.size(),
+                        shown.front(), shown.back());
+        else
+            std::printf("Trick Pause %4d ms: the full trick shows for %.1f ms (median of %zu; "
+                        "%.1f to %.1f)\n",
+                        setting, shown[shown.size() / 2], shown.size(), shown.front(),
+                        shown.back());
     }
     return 0;
 }

@@ -46,6 +46,7 @@ void ExpectDefaults(const AppSettings& settings) {
     QCOMPARE(settings.scaleToWindow(), false);
     QCOMPARE(settings.opponents(), QStringLiteral("classic"));
     QCOMPARE(settings.trickPauseMs(), 3000);
+    QCOMPARE(settings.tableAids(), false);
 }
 
 } // namespace
@@ -235,6 +236,33 @@ private slots:
         QCOMPARE(settings.opponents(),
                  strong ? QStringLiteral("strong") : QStringLiteral("classic"));
         QCOMPARE(settings.trickPauseMs(), pause);
+    }
+
+    void tableAidsAreOnOnlyForTrue_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("true") << QByteArray("[Table]\nAids=true\n") << true;
+        QTest::newRow("false") << QByteArray("[Table]\nAids=false\n") << false;
+        QTest::newRow("missing") << QByteArray("[Table]\nScaleToWindow=true\n") << false;
+        QTest::newRow("in capitals") << QByteArray("[Table]\nAids=True\n") << false;
+        QTest::newRow("a number") << QByteArray("[Table]\nAids=1\n") << false;
+        QTest::newRow("a list") << QByteArray("[Table]\nAids=true, false\n") << false;
+        QTest::newRow("in another section") << QByteArray("[Play]\nAids=true\n") << false;
+    }
+    void tableAidsAreOnOnlyForTrue() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, on);
+        WriteSettingsFile(file);
+        QCOMPARE(AppSettings().tableAids(), on);
+    }
+
+    void tableAidsAreWrittenAtOnce() {
+        AppSettings settings;
+        settings.setTableAids(true);
+        QVERIFY(FileBytes().contains("[Table]\nAids=true\n"));
+        QCOMPARE(AppSettings().tableAids(), true);
+        settings.setTableAids(false);
+        QCOMPARE(AppSettings().tableAids(), false);
     }
 
     void aFileThatCannotBeReadGivesTheDefaults() {

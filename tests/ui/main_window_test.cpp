@@ -66,9 +66,13 @@ private slots:
     void theMenuReadsAsDesigned() {
         WindowUnderTest table;
         // Only the commands people reach by key have one.
-        const QMap<QString, QKeySequence> shortcuts{{"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                                                    {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                                                    {"Contents", QKeySequence(Qt::Key_F1)}};
+        // (Last Trick and Hint are Table Aids' own, hidden while the aids are off.)
+        const QMap<QString, QKeySequence> shortcuts{
+            {"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"Contents", QKeySequence(Qt::Key_F1)},
+            {"Last Trick", QKeySequence(Qt::CTRL | Qt::Key_L)},
+            {"Hint", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}};
         QStringList seen;
         for (QAction* menu : table.window.menuBar()->actions()) {
             QStringList items;
@@ -76,7 +80,8 @@ private slots:
                 QCOMPARE(item->shortcut(), shortcuts.value(item->text()));
                 // Only the added options carry a check mark.
                 if (item->objectName() != QStringLiteral("miScaleToWindow") &&
-                    item->objectName() != QStringLiteral("miStrongOpponents"))
+                    item->objectName() != QStringLiteral("miStrongOpponents") &&
+                    item->objectName() != QStringLiteral("miTableAids"))
                     QVERIFY(!item->isCheckable());
                 // Qt disables the hidden items; every visible one is enabled.
                 if (item->isVisible()) {
@@ -89,8 +94,8 @@ private slots:
         QCOMPARE(seen,
                  (QStringList{
                      "Game: New, -, Exit",
-                     "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, -, "
-                     "Scale Table to Window",
+                     "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
+                     "Table Aids, -, Scale Table to Window",
                      "Info: Score, Top", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.
         QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),

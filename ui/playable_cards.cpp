@@ -1,0 +1,43 @@
+#include "ui/playable_cards.h"
+
+#include "engine/seat_view.h"
+
+namespace mavo {
+
+namespace {
+
+SeatView::Ask HumansQuestion(const MavoTable& table) {
+    return table.InLayoutContract() ? SeatView::Ask::LayoutCard : SeatView::Ask::TrickCard;
+}
+
+} // namespace
+
+bool HumansTurn(const MavoTable& table) {
+    return table.AcceptClicks && table.CurrentGame >= MavoLayout && !table.ChoosePending &&
+           !table.MatchOver() && MavoTable::CardCount(table.Seats[HumanSeat]) > 0;
+}
+
+unsigned PlayableSlots(const MavoTable& table) {
+    if (!HumansTurn(table))
+        return 0;
+    const SeatView view(table, HumanSeat, HumansQuestion(table));
+    unsigned slots = 0;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        if (view.IsLegal(slot))
+            slots |= 1u << slot;
+    }
+    return slots;
+}
+
+CardRefusal WhyNotPlayable(const MavoTable& table, int slot) {
+    const int card = slot >= 0 && slot < HandSize ? table.Seats[HumanSeat].Cards[slot] : NoCard;
+    if (card == NoCard || !HumansTurn(table) || (PlayableSlots(table) >> slot) & 1u)
+        return {};
+    if (!table.InLayoutContract())
+        return {Refusal::FollowSuit, SuitOf(table.Trick[0])};
+    if (!table.Laid[CardOf(SuitOf(card), JackRank)])
+        return {Refusal::RowNeedsJack, SuitOf(card)};
+    return {Refusal::NotNextToRow, SuitOf(card)};
+}
+
+} // namespace mavo
