@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringView>
+
+class QIODevice;
+
+namespace mavo {
+
+// The history as a table for spreadsheets and scripts: one row for each contract of every
+// finished match, oldest match first, in UTF-8 text after RFC 4180 (comma-separated,
+// CRLF line ends, a header row, fields quoted where they hold a comma, a quote or a line
+// break). The columns, in order:
+//   match, started, player, opponents, number, chooser, contract,
+//   points_0 .. points_3, total_0 .. total_3
+// where seat 0 is the player, then Jack, Sandra and Ben; chooser is a seat number and
+// contract the contract's name as the chooser names it.
+inline constexpr const char* HistoryCsvHeader =
+    "match,started,player,opponents,number,chooser,contract,"
+    "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3";
+
+// One field as it stands in the file: quoted (with its quotes doubled) only where needed.
+QByteArray CsvField(QStringView text);
+
+// Writes the table to an open device; returns the reason when it could not, else empty.
+QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out);
+
+// Writes the table to a file, whole or not at all: an existing file there is replaced only
+// once the new one is complete. Returns the reason when it could not, else empty.
+QString ExportHistoryCsv(const QSqlDatabase& database, const QString& filePath);
+
+} // namespace mavo

@@ -1,0 +1,163 @@
+#include "history/history_statistics.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace mavo {
+
+namespace {
+
+// Every query is a constant statement; the one value from outside is bound.
+std::optional<QSqlQuery> Run(const QSqlDatabase& database, const QString& sql, QString& error,
+                             const QVariant& bound = {}) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    if (bound.isValid())
+        query.addBindValue(bound);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    return query;
+}
+
+bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+    std::optional<QSqlQuery> query =
+        Run(database,
+            QStringLiteral("SELECT COUNT(*), "
+                           "  COALESCE(SUM(state = 'finished'), 0), "
+                           "  COALESCE(SUM(state = 'finished' AND player_place = 1), 0), "
+                           "  AVG(CASE WHEN state = 'finished' THEN player_total END), "
+                           "  MAX(CASE WHEN state = 'finished' THEN player_total END), "
+                           "  MIN(CASE WHEN state = 'finished' THEN player_total END) "
+                           "FROM matches"),
+            error);
+    if (!query)
+        return false;
+    if (!query->next()) {
+        error = query->lastError().text();
+        return false;
+    }
+    statistics.Played = query->value(0).toInt();
+    statistics.Finished = query->value(1).toInt();
+    statistics.Won = query->value(2).toInt();
+    if (statistics.Finished > 0) {
+        statistics.MeanTotal = query->value(3).toDouble();
+        statistics.BestTotal = query->value(4).toInt();
+        statistics.WorstTotal = query->value(5).toInt();
+    }
+    return true;
+}
+
+bool ReadOpponents(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+    std::optional<QSqlQuery> query =
+        Run(database,
+            QStringLiteral("SELECT opponents, COUNT(*), COALESCE(SUM(player_place = 1), 0) "
+                           "FROM matches WHERE state = 'finished' "
+                           "GROUP BY opponents ORDER BY opponents"),
+            error);
+    if (!query)
+        return false;
+    while (query->next())
+        statistics.ByOpponents.push_back(
+            {query->value(0).toString(), query->value(1).toInt(), query->value(2).toInt()});
+    return true;
+}
+
+bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+    for (int contract = 0; contract < ContractCount; ++contract)
+        statistics.Contracts[contract].Contract = contract;
+    std::optional<QSqlQuery> query =
+        Run(database,
+            QStringLiteral("SELECT contract, COUNT(*), AVG(points_0), "
+                           "  AVG(points_1 + points_2 + points_3) / 3.0 "
+                           "FROM contracts GROUP BY contract"),
+            error);
+    if (!query)
+        return false;
+    while (query->next()) {
+        const int contract = query->value(0).toInt();
+        // A contract index this program does not know is left out of the comparison.
+        if (contract < 0 || contract >= ContractCount)
+            continue;
+        ContractComparison& row = statistics.Contracts[contract];
+        row.Played = query->value(1).toInt();
+        row.PlayerMean = query->value(2).toDouble();
+        row.FieldMean = query->value(3).toDouble();
+    }
+    return true;
+}
+
+bool ReadTotals(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+    std::optional<QSqlQuery> query =
+        Run(database,
+            QStringLiteral("SELECT started_utc, player_total FROM matches "
+                           "WHERE state = 'finished' ORDER BY started_utc, id"),
+            error);
+    if (!query)
+        return false;
+    statistics.Totals.reserve(static_cast<std::size_t>(statistics.Finished));
+    while (query->next())
+        statistics.Totals.push_back(
+            {ParseHistoryTime(query->value(0).toString()), query->value(1).toInt()});
+    return true;
+}
+
+} // namespace
+
+QDateTime ParseHistoryTime(const QString& text) {
+    QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return time.toUTC();
+}
+
+HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& database) {
+    HistoryRead<HistoryStatistics> read;
+    HistoryStatistics statistics;
+    // One read transaction, so that every figure comes from the same moment even while
+    // the game goes on writing.
+    QSqlDatabase connection = database;
+    const bool snapshot = connection.transaction();
+    const bool complete = ReadOverview(database, statistics, read.Error) &&
+                          ReadOpponents(database, statistics, read.Error) &&
+                          ReadContracts(database, statistics, read.Error) &&
+                          ReadTotals(database, statistics, read.Error);
+    if (snapshot)
+        connection.rollback();
+    if (complete)
+        read.Value = std::move(statistics);
+    return read;
+}
+
+HistoryRead<std::vector<ContractRow>> LoadMatchContracts(const QSqlDatabase& database,
+                                                         qint64 matchId) {
+    HistoryRead<std::vector<ContractRow>> read;
+    std::optional<QSqlQuery> query =
+        Run(database,
+            QStringLiteral("SELECT number, chooser, contract, points_0, points_1, points_2, "
+                           "  points_3, total_0, total_1, total_2, total_3 "
+                           "FROM contracts WHERE match_id = ? ORDER BY number"),
+            read.Error, QVariant(matchId));
+    if (!query)
+        return read;
+    std::vector<ContractRow> rows;
+    while (query->next()) {
+        ContractRow row;
+        row.Number = query->value(0).toInt();
+        row.Chooser = query->value(1).toInt();
+        row.Contract = query->value(2).toInt();
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            row.Points[seat] = query->value(3 + seat).toInt();
+            row.Totals[seat] = query->value(3 + SeatCount + seat).toInt();
+        }
+        rows.push_back(row);
+    }
+    read.Value = std::move(rows);
+    return read;
+}
+
+} // namespace mavo

@@ -1,0 +1,144 @@
+#include "support/history_fixture.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+
+namespace mavo::fixture {
+
+namespace {
+
+void Exec(QSqlQuery& query) {
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+void Exec(QSqlDatabase& database, const QString& sql) {
+    QSqlQuery query(database);
+    if (!query.exec(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+int PlaceOfPlayer(const std::array<int, 4>& totals) {
+    // Ties share the better place.
+    return 1 + static_cast<int>(std::count_if(totals.begin() + 1, totals.end(),
+                                              [&](int total) { return total > totals[0]; }));
+}
+
+} // namespace
+
+QSqlDatabase OpenHistory(const QString& path, const QString& connection) {
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    database.setDatabaseName(path);
+    if (!database.open())
+        throw std::runtime_error(database.lastError().text().toStdString());
+    Exec(database, QStringLiteral("PRAGMA journal_mode = WAL"));
+    Exec(database, QStringLiteral("CREATE TABLE IF NOT EXISTS matches ("
+                                  " id INTEGER PRIMARY KEY, started_utc TEXT NOT NULL,"
+                                  " last_played_utc TEXT NOT NULL, player TEXT NOT NULL,"
+                                  " opponents TEXT NOT NULL, state TEXT NOT NULL,"
+                                  " seed INTEGER NOT NULL,"
+                                  " contracts_played INTEGER NOT NULL DEFAULT 0,"
+                                  " player_total INTEGER NOT NULL DEFAULT 0,"
+                                  " player_place INTEGER, note TEXT)"));
+    Exec(database, QStringLiteral("CREATE INDEX IF NOT EXISTS matches_newest"
+                                  " ON matches(started_utc DESC)"));
+    Exec(database, QStringLiteral("CREATE TABLE IF NOT EXISTS contracts ("
+                                  " match_id INTEGER NOT NULL REFERENCES matches(id)"
+                                  "   ON DELETE CASCADE,"
+                                  " number INTEGER NOT NULL, chooser INTEGER NOT NULL,"
+                                  " contract INTEGER NOT NULL,"
+                                  " points_0 INTEGER NOT NULL, points_1 INTEGER NOT NULL,"
+                                  " points_2 INTEGER NOT NULL, points_3 INTEGER NOT NULL,"
+                                  " total_0 INTEGER NOT NULL, total_1 INTEGER NOT NULL,"
+                                  " total_2 INTEGER NOT NULL, total_3 INTEGER NOT NULL,"
+                                  " PRIMARY KEY (match_id, number)) WITHOUT ROWID"));
+    Exec(database, QStringLiteral("PRAGMA user_version = 1"));
+    return database;
+}
+
+qint64 AddMatch(QSqlDatabase& database, const MatchFixture& match) {
+    QSqlQuery insert(database);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO matches (started_utc, last_played_utc, player, opponents, state, seed,"
+        " contracts_played, player_total, player_place) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.addBindValue(match.Started);
+    insert.addBindValue(match.Started);
+    insert.addBindValue(match.Player);
+    insert.addBindValue(match.Opponents);
+    insert.addBindValue(match.State);
+    insert.addBindValue(QVariant(qint64(12345)));
+    insert.addBindValue(static_cast<int>(match.Contracts.size()));
+    insert.addBindValue(match.Contracts.empty() ? 0 : match.Contracts.back().Totals[0]);
+    insert.addBindValue(match.Place > 0 ? QVariant(match.Place) : QVariant());
+    Exec(insert);
+    const qint64 id = insert.lastInsertId().toLongLong();
+
+    QSqlQuery row(database);
+    row.prepare(
+        QStringLiteral("INSERT INTO contracts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const ContractRow& contract : match.Contracts) {
+        row.addBindValue(id);
+        row.addBindValue(contract.Number);
+        row.addBindValue(contract.Chooser);
+        row.addBindValue(contract.Contract);
+        for (int points : contract.Points)
+            row.addBindValue(points);
+        for (int total : contract.Totals)
+            row.addBindValue(total);
+        Exec(row);
+    }
+    return id;
+}
+
+std::vector<ContractRow> RowsFromPoints(const std::vector<std::array<int, 4>>& points) {
+    std::vector<ContractRow> rows;
+    std::array<int, 4> totals{};
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        ContractRow row;
+        row.Number = static_cast<int>(index) + 1;
+        row.Chooser = static_cast<int>(index % 4);
+        row.Contract = static_cast<int>(index % 8);
+        row.Points = points[index];
+        for (int seat = 0; seat < 4; ++seat)
+            totals[seat] += points[index][seat];
+        row.Totals = totals;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void AddRandomMatches(QSqlDatabase& database, int count, unsigned seed) {
+    std::mt19937 random(seed);
+    const QDateTime first(QDate(2025, 1, 1), QTime(20, 0), Qt::UTC);
+    database.transaction();
+    for (int index = 0; index < count; ++index) {
+        // Each seat chooses each contract once, in an order of its own.
+        std::array<std::array<int, 8>, 4> orders;
+        for (auto& order : orders) {
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), random);
+        }
+        std::vector<std::array<int, 4>> points;
+        std::uniform_int_distribution<int> share(-120, 200);
+        for (int number = 0; number < 32; ++number)
+            points.push_back({share(random), share(random), share(random), share(random)});
+        MatchFixture match;
+        match.Started = first.addDays(index).addSecs(index % 3600).toString(Qt::ISODateWithMs);
+        match.Opponents = index % 3 == 0 ? QStringLiteral("strong") : QStringLiteral("classic");
+        match.Contracts = RowsFromPoints(points);
+        for (ContractRow& row : match.Contracts)
+            row.Contract = orders[row.Chooser][(row.Number - 1) / 4];
+        match.Place = PlaceOfPlayer(match.Contracts.back().Totals);
+        AddMatch(database, match);
+    }
+    database.commit();
+}
+
+} // namespace mavo::fixture

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "history/stored_match.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+// History databases for tests and benchmarks, written with the history's schema.
+namespace mavo::fixture {
+
+struct MatchFixture {
+    QString Started = QStringLiteral("2026-12-16T07:05:09.123Z");
+    QString Player = QStringLiteral("You");
+    QString Opponents = QStringLiteral("classic");
+    QString State = QStringLiteral("finished");
+    int Place = 0; // 0: none (a match not finished)
+    std::vector<ContractRow> Contracts;
+};
+
+// Opens (creating it if need be) a history database at path under its own connection name,
+// with the schema's tables in place.
+QSqlDatabase OpenHistory(const QString& path, const QString& connection);
+
+// Adds a match with its contracts; returns its id.
+qint64 AddMatch(QSqlDatabase& database, const MatchFixture& match);
+
+// Contract rows with the given points (seat 0..3 each): the chooser goes round the seats,
+// the n-th row's contract is n mod 8, the totals run.
+std::vector<ContractRow> RowsFromPoints(const std::vector<std::array<int, 4>>& points);
+
+// Adds `count` finished matches of 32 plausible contracts each, one a day from a fixed
+// start, drawn from the seed.
+void AddRandomMatches(QSqlDatabase& database, int count, unsigned seed);
+
+} // namespace mavo::fixture
