@@ -2,9 +2,10 @@
 # installs the Debian packages the build needs that are missing (as root, or through sudo).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Qt Charts' CMake package needs Qt OpenGL's, which Debian only recommends: named here.
 PACKAGES := build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite fonts-dejavu-core clang-format \
-            python3
+            python3 qt6-charts-dev libqt6opengl6-dev
 # What CPack needs to fill in the package's library dependencies.
 PACKAGE_TOOLS := dpkg-dev file
 

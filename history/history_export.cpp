@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace mavo {
+namespace mavo::history {
 
 namespace {
 
@@ -117,4 +117,4 @@ QString ExportHistoryCsv(const QSqlDatabase& database, const QString& filePath) 
     return {};
 }
 
-} // namespace mavo
+} // namespace mavo::history

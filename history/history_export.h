@@ -6,7 +6,7 @@
 
 class QIODevice;
 
-namespace mavo {
+namespace mavo::history {
 
 // The history as a table for spreadsheets and scripts: one row for each contract of every
 // finished match, oldest match first, in UTF-8 text after RFC 4180 (comma-separated,
@@ -30,4 +30,4 @@ QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out);
 // once the new one is complete. Returns the reason when it could not, else empty.
 QString ExportHistoryCsv(const QSqlDatabase& database, const QString& filePath);
 
-} // namespace mavo
+} // namespace mavo::history

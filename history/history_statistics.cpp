@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace mavo {
+namespace mavo::history {
 
 namespace {
 
@@ -43,13 +43,13 @@ bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, Q
         error = query->lastError().text();
         return false;
     }
-    statistics.Played = query->value(0).toInt();
-    statistics.Finished = query->value(1).toInt();
-    statistics.Won = query->value(2).toInt();
-    if (statistics.Finished > 0) {
-        statistics.MeanTotal = query->value(3).toDouble();
-        statistics.BestTotal = query->value(4).toInt();
-        statistics.WorstTotal = query->value(5).toInt();
+    statistics.played = query->value(0).toInt();
+    statistics.finished = query->value(1).toInt();
+    statistics.won = query->value(2).toInt();
+    if (statistics.finished > 0) {
+        statistics.meanTotal = query->value(3).toDouble();
+        statistics.bestTotal = query->value(4).toInt();
+        statistics.worstTotal = query->value(5).toInt();
     }
     return true;
 }
@@ -64,14 +64,14 @@ bool ReadOpponents(const QSqlDatabase& database, HistoryStatistics& statistics, 
     if (!query)
         return false;
     while (query->next())
-        statistics.ByOpponents.push_back(
+        statistics.byOpponents.push_back(
             {query->value(0).toString(), query->value(1).toInt(), query->value(2).toInt()});
     return true;
 }
 
 bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
     for (int contract = 0; contract < ContractCount; ++contract)
-        statistics.Contracts[contract].Contract = contract;
+        statistics.contracts[contract].contract = contract;
     std::optional<QSqlQuery> query =
         Run(database,
             QStringLiteral("SELECT contract, COUNT(*), AVG(points_0), "
@@ -85,10 +85,10 @@ bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, 
         // A contract index this program does not know is left out of the comparison.
         if (contract < 0 || contract >= ContractCount)
             continue;
-        ContractComparison& row = statistics.Contracts[contract];
-        row.Played = query->value(1).toInt();
-        row.PlayerMean = query->value(2).toDouble();
-        row.FieldMean = query->value(3).toDouble();
+        ContractComparison& row = statistics.contracts[contract];
+        row.played = query->value(1).toInt();
+        row.playerMean = query->value(2).toDouble();
+        row.fieldMean = query->value(3).toDouble();
     }
     return true;
 }
@@ -101,9 +101,9 @@ bool ReadTotals(const QSqlDatabase& database, HistoryStatistics& statistics, QSt
             error);
     if (!query)
         return false;
-    statistics.Totals.reserve(static_cast<std::size_t>(statistics.Finished));
+    statistics.totals.reserve(static_cast<std::size_t>(statistics.finished));
     while (query->next())
-        statistics.Totals.push_back(
+        statistics.totals.push_back(
             {ParseHistoryTime(query->value(0).toString()), query->value(1).toInt()});
     return true;
 }
@@ -122,42 +122,42 @@ HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& databas
     // the game goes on writing.
     QSqlDatabase connection = database;
     const bool snapshot = connection.transaction();
-    const bool complete = ReadOverview(database, statistics, read.Error) &&
-                          ReadOpponents(database, statistics, read.Error) &&
-                          ReadContracts(database, statistics, read.Error) &&
-                          ReadTotals(database, statistics, read.Error);
+    const bool complete = ReadOverview(database, statistics, read.error) &&
+                          ReadOpponents(database, statistics, read.error) &&
+                          ReadContracts(database, statistics, read.error) &&
+                          ReadTotals(database, statistics, read.error);
     if (snapshot)
         connection.rollback();
     if (complete)
-        read.Value = std::move(statistics);
+        read.value = std::move(statistics);
     return read;
 }
 
-HistoryRead<std::vector<ContractRow>> LoadMatchContracts(const QSqlDatabase& database,
-                                                         qint64 matchId) {
-    HistoryRead<std::vector<ContractRow>> read;
+HistoryRead<std::vector<StoredContract>> LoadMatchContracts(const QSqlDatabase& database,
+                                                            qint64 matchId) {
+    HistoryRead<std::vector<StoredContract>> read;
     std::optional<QSqlQuery> query =
         Run(database,
             QStringLiteral("SELECT number, chooser, contract, points_0, points_1, points_2, "
                            "  points_3, total_0, total_1, total_2, total_3 "
                            "FROM contracts WHERE match_id = ? ORDER BY number"),
-            read.Error, QVariant(matchId));
+            read.error, QVariant(matchId));
     if (!query)
         return read;
-    std::vector<ContractRow> rows;
+    std::vector<StoredContract> rows;
     while (query->next()) {
-        ContractRow row;
-        row.Number = query->value(0).toInt();
-        row.Chooser = query->value(1).toInt();
-        row.Contract = query->value(2).toInt();
+        StoredContract row;
+        row.number = query->value(0).toInt();
+        row.chooser = query->value(1).toInt();
+        row.contract = query->value(2).toInt();
         for (int seat = 0; seat < SeatCount; ++seat) {
-            row.Points[seat] = query->value(3 + seat).toInt();
-            row.Totals[seat] = query->value(3 + SeatCount + seat).toInt();
+            row.points[seat] = query->value(3 + seat).toInt();
+            row.totals[seat] = query->value(3 + SeatCount + seat).toInt();
         }
         rows.push_back(row);
     }
-    read.Value = std::move(rows);
+    read.value = std::move(rows);
     return read;
 }
 
-} // namespace mavo
+} // namespace mavo::history

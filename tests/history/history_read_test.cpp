@@ -11,12 +11,13 @@
 #include <QTest>
 
 using namespace mavo;
+using namespace mavo::history;
 using mavo::fixture::MatchFixture;
 
 namespace {
 
 // Three contracts with the given player's points; the computer seats share the rest.
-std::vector<ContractRow> ThreeContracts(int first, int second, int third) {
+std::vector<StoredContract> ThreeContracts(int first, int second, int third) {
     return fixture::RowsFromPoints({{first, 10, 20, 30}, {second, 0, 0, 0}, {third, -10, 50, 0}});
 }
 
@@ -40,14 +41,14 @@ private slots:
 
     void emptyHistoryHasNoTotals() {
         const HistoryRead<HistoryStatistics> read = LoadHistoryStatistics(database_);
-        QVERIFY2(read.Value, qPrintable(read.Error));
-        QCOMPARE(read.Value->Played, 0);
-        QCOMPARE(read.Value->Finished, 0);
-        QVERIFY(!read.Value->MeanTotal && !read.Value->BestTotal && !read.Value->WorstTotal);
-        QVERIFY(read.Value->ByOpponents.empty());
-        QVERIFY(read.Value->Totals.empty());
-        for (const ContractComparison& contract : read.Value->Contracts)
-            QCOMPARE(contract.Played, 0);
+        QVERIFY2(read.value, qPrintable(read.error));
+        QCOMPARE(read.value->played, 0);
+        QCOMPARE(read.value->finished, 0);
+        QVERIFY(!read.value->meanTotal && !read.value->bestTotal && !read.value->worstTotal);
+        QVERIFY(read.value->byOpponents.empty());
+        QVERIFY(read.value->totals.empty());
+        for (const ContractComparison& contract : read.value->contracts)
+            QCOMPARE(contract.played, 0);
     }
 
     void statisticsCountFinishedMatchesAndEveryContract() {
@@ -87,53 +88,54 @@ private slots:
             fixture::AddMatch(database_, *match);
 
         const HistoryRead<HistoryStatistics> read = LoadHistoryStatistics(database_);
-        QVERIFY2(read.Value, qPrintable(read.Error));
-        const HistoryStatistics& statistics = *read.Value;
-        QCOMPARE(statistics.Played, 5);
-        QCOMPARE(statistics.Finished, 3);
-        QCOMPARE(statistics.Won, 2);
-        QCOMPARE(statistics.ByOpponents.size(), std::size_t(2));
-        QCOMPARE(statistics.ByOpponents[0].Opponents, QStringLiteral("classic"));
-        QCOMPARE(statistics.ByOpponents[0].Finished, 2);
-        QCOMPARE(statistics.ByOpponents[0].Won, 1);
-        QCOMPARE(statistics.ByOpponents[1].Opponents, QStringLiteral("strong"));
-        QCOMPARE(statistics.ByOpponents[1].Won, 1);
+        QVERIFY2(read.value, qPrintable(read.error));
+        const HistoryStatistics& statistics = *read.value;
+        QCOMPARE(statistics.played, 5);
+        QCOMPARE(statistics.finished, 3);
+        QCOMPARE(statistics.won, 2);
+        QCOMPARE(statistics.byOpponents.size(), std::size_t(2));
+        QCOMPARE(statistics.byOpponents[0].opponents, QStringLiteral("classic"));
+        QCOMPARE(statistics.byOpponents[0].finished, 2);
+        QCOMPARE(statistics.byOpponents[0].won, 1);
+        QCOMPARE(statistics.byOpponents[1].opponents, QStringLiteral("strong"));
+        QCOMPARE(statistics.byOpponents[1].won, 1);
         // Totals -40, 150 and 120.
-        QCOMPARE(*statistics.MeanTotal, (-40 + 150 + 120) / 3.0);
-        QCOMPARE(*statistics.BestTotal, 150);
-        QCOMPARE(*statistics.WorstTotal, -40);
-        QCOMPARE(statistics.Totals.size(), std::size_t(3));
-        QCOMPARE(statistics.Totals[0].Total, 150);
-        QCOMPARE(statistics.Totals[0].Started, QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC));
-        QCOMPARE(statistics.Totals[1].Total, 120);
-        QCOMPARE(statistics.Totals[2].Total, -40);
+        QCOMPARE(*statistics.meanTotal, (-40 + 150 + 120) / 3.0);
+        QCOMPARE(*statistics.bestTotal, 150);
+        QCOMPARE(*statistics.worstTotal, -40);
+        QCOMPARE(statistics.totals.size(), std::size_t(3));
+        QCOMPARE(statistics.totals[0].total, 150);
+        QCOMPARE(statistics.totals[0].started, QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC));
+        QCOMPARE(statistics.totals[1].total, 120);
+        QCOMPARE(statistics.totals[2].total, -40);
         // Contract 0 is every first contract: -50, 100, 40 and the unfinished 400.
-        QCOMPARE(statistics.Contracts[0].Played, 4);
-        QCOMPARE(statistics.Contracts[0].PlayerMean, (-50 + 100 + 40 + 400) / 4.0);
-        QCOMPARE(statistics.Contracts[0].FieldMean, (3 * 60) / 4.0 / 3.0);
-        QCOMPARE(statistics.Contracts[3].Played, 0);
+        QCOMPARE(statistics.contracts[0].played, 4);
+        QCOMPARE(statistics.contracts[0].playerMean, (-50 + 100 + 40 + 400) / 4.0);
+        QCOMPARE(statistics.contracts[0].fieldMean, (3 * 60) / 4.0 / 3.0);
+        QCOMPARE(statistics.contracts[3].played, 0);
     }
 
     void matchContractsComeInPlayingOrder() {
-        std::vector<ContractRow> rows = ThreeContracts(5, 6, 7);
+        std::vector<StoredContract> rows = ThreeContracts(5, 6, 7);
         MatchFixture match;
-        match.Contracts = {rows[2], rows[0], rows[1]};
+        match.contracts = {rows[2], rows[0], rows[1]};
         const qint64 id = fixture::AddMatch(database_, match);
         fixture::AddMatch(database_, MatchFixture{});
 
-        const HistoryRead<std::vector<ContractRow>> read = LoadMatchContracts(database_, id);
-        QVERIFY2(read.Value, qPrintable(read.Error));
-        QCOMPARE(*read.Value, rows);
-        const HistoryRead<std::vector<ContractRow>> none = LoadMatchContracts(database_, id + 99);
-        QVERIFY(none.Value && none.Value->empty());
+        const HistoryRead<std::vector<StoredContract>> read = LoadMatchContracts(database_, id);
+        QVERIFY2(read.value, qPrintable(read.error));
+        QCOMPARE(*read.value, rows);
+        const HistoryRead<std::vector<StoredContract>> none =
+            LoadMatchContracts(database_, id + 99);
+        QVERIFY(none.value && none.value->empty());
     }
 
     void foreignDatabaseGivesAReason() {
         QSqlQuery(database_).exec(QStringLiteral("DROP TABLE contracts"));
         const HistoryRead<HistoryStatistics> statistics = LoadHistoryStatistics(database_);
-        QVERIFY(!statistics.Value);
-        QVERIFY(statistics.Error.contains(QStringLiteral("contracts")));
-        QVERIFY(!LoadMatchContracts(database_, 1).Value);
+        QVERIFY(!statistics.value);
+        QVERIFY(statistics.error.contains(QStringLiteral("contracts")));
+        QVERIFY(!LoadMatchContracts(database_, 1).value);
     }
 
     void csvFieldsAreQuotedOnlyWhereNeeded_data() {
@@ -168,7 +170,7 @@ private slots:
                            QStringLiteral("finished"),
                            2,
                            fixture::RowsFromPoints({{10, 20, 30, 40}, {-1, -2, -3, -4}})};
-        older.Contracts[1].Contract = 5;
+        older.contracts[1].contract = 5;
         MatchFixture unfinished{QStringLiteral("2025-01-01T10:00:00.000Z"),
                                 QStringLiteral("Ann"),
                                 QStringLiteral("classic"),

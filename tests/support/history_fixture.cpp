@@ -68,47 +68,47 @@ qint64 AddMatch(QSqlDatabase& database, const MatchFixture& match) {
     insert.prepare(QStringLiteral(
         "INSERT INTO matches (started_utc, last_played_utc, player, opponents, state, seed,"
         " contracts_played, player_total, player_place) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    insert.addBindValue(match.Started);
-    insert.addBindValue(match.Started);
-    insert.addBindValue(match.Player);
-    insert.addBindValue(match.Opponents);
-    insert.addBindValue(match.State);
+    insert.addBindValue(match.started);
+    insert.addBindValue(match.started);
+    insert.addBindValue(match.player);
+    insert.addBindValue(match.opponents);
+    insert.addBindValue(match.state);
     insert.addBindValue(QVariant(qint64(12345)));
-    insert.addBindValue(static_cast<int>(match.Contracts.size()));
-    insert.addBindValue(match.Contracts.empty() ? 0 : match.Contracts.back().Totals[0]);
-    insert.addBindValue(match.Place > 0 ? QVariant(match.Place) : QVariant());
+    insert.addBindValue(static_cast<int>(match.contracts.size()));
+    insert.addBindValue(match.contracts.empty() ? 0 : match.contracts.back().totals[0]);
+    insert.addBindValue(match.place > 0 ? QVariant(match.place) : QVariant());
     Exec(insert);
     const qint64 id = insert.lastInsertId().toLongLong();
 
     QSqlQuery row(database);
     row.prepare(
         QStringLiteral("INSERT INTO contracts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const ContractRow& contract : match.Contracts) {
+    for (const history::StoredContract& contract : match.contracts) {
         row.addBindValue(id);
-        row.addBindValue(contract.Number);
-        row.addBindValue(contract.Chooser);
-        row.addBindValue(contract.Contract);
-        for (int points : contract.Points)
+        row.addBindValue(contract.number);
+        row.addBindValue(contract.chooser);
+        row.addBindValue(contract.contract);
+        for (int points : contract.points)
             row.addBindValue(points);
-        for (int total : contract.Totals)
+        for (int total : contract.totals)
             row.addBindValue(total);
         Exec(row);
     }
     return id;
 }
 
-std::vector<ContractRow> RowsFromPoints(const std::vector<std::array<int, 4>>& points) {
-    std::vector<ContractRow> rows;
+std::vector<history::StoredContract> RowsFromPoints(const std::vector<std::array<int, 4>>& points) {
+    std::vector<history::StoredContract> rows;
     std::array<int, 4> totals{};
     for (std::size_t index = 0; index < points.size(); ++index) {
-        ContractRow row;
-        row.Number = static_cast<int>(index) + 1;
-        row.Chooser = static_cast<int>(index % 4);
-        row.Contract = static_cast<int>(index % 8);
-        row.Points = points[index];
+        history::StoredContract row;
+        row.number = static_cast<int>(index) + 1;
+        row.chooser = static_cast<int>(index % 4);
+        row.contract = static_cast<int>(index % 8);
+        row.points = points[index];
         for (int seat = 0; seat < 4; ++seat)
             totals[seat] += points[index][seat];
-        row.Totals = totals;
+        row.totals = totals;
         rows.push_back(row);
     }
     return rows;
@@ -130,12 +130,12 @@ void AddRandomMatches(QSqlDatabase& database, int count, unsigned seed) {
         for (int number = 0; number < 32; ++number)
             points.push_back({share(random), share(random), share(random), share(random)});
         MatchFixture match;
-        match.Started = first.addDays(index).addSecs(index % 3600).toString(Qt::ISODateWithMs);
-        match.Opponents = index % 3 == 0 ? QStringLiteral("strong") : QStringLiteral("classic");
-        match.Contracts = RowsFromPoints(points);
-        for (ContractRow& row : match.Contracts)
-            row.Contract = orders[row.Chooser][(row.Number - 1) / 4];
-        match.Place = PlaceOfPlayer(match.Contracts.back().Totals);
+        match.started = first.addDays(index).addSecs(index % 3600).toString(Qt::ISODateWithMs);
+        match.opponents = index % 3 == 0 ? QStringLiteral("strong") : QStringLiteral("classic");
+        match.contracts = RowsFromPoints(points);
+        for (history::StoredContract& row : match.contracts)
+            row.contract = orders[row.chooser][(row.number - 1) / 4];
+        match.place = PlaceOfPlayer(match.contracts.back().totals);
         AddMatch(database, match);
     }
     database.commit();

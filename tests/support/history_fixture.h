@@ -11,12 +11,12 @@
 namespace mavo::fixture {
 
 struct MatchFixture {
-    QString Started = QStringLiteral("2026-12-16T07:05:09.123Z");
-    QString Player = QStringLiteral("You");
-    QString Opponents = QStringLiteral("classic");
-    QString State = QStringLiteral("finished");
-    int Place = 0; // 0: none (a match not finished)
-    std::vector<ContractRow> Contracts;
+    QString started = QStringLiteral("2026-12-16T07:05:09.123Z");
+    QString player = QStringLiteral("You");
+    QString opponents = QStringLiteral("classic");
+    QString state = QStringLiteral("finished");
+    int place = 0; // 0: none (a match not finished)
+    std::vector<history::StoredContract> contracts;
 };
 
 // Opens (creating it if need be) a history database at path under its own connection name,
@@ -28,7 +28,7 @@ qint64 AddMatch(QSqlDatabase& database, const MatchFixture& match);
 
 // Contract rows with the given points (seat 0..3 each): the chooser goes round the seats,
 // the n-th row's contract is n mod 8, the totals run.
-std::vector<ContractRow> RowsFromPoints(const std::vector<std::array<int, 4>>& points);
+std::vector<history::StoredContract> RowsFromPoints(const std::vector<std::array<int, 4>>& points);
 
 // Adds `count` finished matches of 32 plausible contracts each, one a day from a fixed
 // start, drawn from the seed.

@@ -1,0 +1,213 @@
+#include "dialogs/score_sheet_window.h"
+
+#include "dialogs/chart_style.h"
+#include "engine/mavo_table.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace mavo {
+
+namespace {
+
+constexpr int MatchLength = 32;
+
+enum Column : int {
+    NumberColumn,
+    ChooserColumn,
+    ContractColumn,
+    FirstPointsColumn,
+    FirstTotalColumn = FirstPointsColumn + SeatCount,
+    ColumnCount = FirstTotalColumn + SeatCount,
+};
+
+QStandardItem* NumberItem(const QString& text) {
+    auto* item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// A contract's points with their sign, so gains and losses stand apart.
+QString SignedPoints(int points) {
+    return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+}
+
+} // namespace
+
+ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("ScoreSheet"));
+    setWindowTitle(tr("Score Sheet"));
+    setSizeGripEnabled(true);
+
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("lblHeading"));
+    heading_->setTextFormat(Qt::PlainText);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lblSummary"));
+    summary_->setTextFormat(Qt::PlainText);
+
+    model_ = new QStandardItemModel(0, ColumnCount, this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("tblContracts"));
+    table_->setAccessibleName(tr("Contracts"));
+    table_->setModel(model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setVisible(false);
+    table_->setWordWrap(false);
+
+    chart_ = new QChart;
+    chart_->setTitle(tr("Running totals"));
+    contractAxis_ = new QValueAxis(chart_);
+    contractAxis_->setRange(0, MatchLength);
+    contractAxis_->setTickCount(MatchLength / 4 + 1);
+    contractAxis_->setLabelFormat(QStringLiteral("%d"));
+    contractAxis_->setTitleText(tr("Contract"));
+    totalAxis_ = new QValueAxis(chart_);
+    totalAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart_->addAxis(contractAxis_, Qt::AlignBottom);
+    chart_->addAxis(totalAxis_, Qt::AlignLeft);
+    for (QLineSeries*& line : lines_) {
+        line = new QLineSeries(chart_);
+        line->setPointsVisible(true);
+        chart_->addSeries(line);
+        line->attachAxis(contractAxis_);
+        line->attachAxis(totalAxis_);
+    }
+    chartView_ = MakeChartView(chart_, "chtTotals", tr("Running totals chart"), this);
+    chartView_->setMinimumHeight(220);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(summary_);
+    layout->addWidget(table_, 3);
+    layout->addWidget(chartView_, 2);
+    resize(760, 640);
+
+    SetTextFont(font());
+    UpdateSummary();
+}
+
+void ScoreSheetWindow::SetSheet(const ScoreSheet& sheet) {
+    sheet_ = sheet;
+    heading_->setText(sheet.Heading);
+    heading_->setVisible(!sheet.Heading.isEmpty());
+    model_->removeRows(0, model_->rowCount());
+    for (QLineSeries* line : lines_) {
+        line->clear();
+        line->append(0, 0);
+    }
+    for (const history::StoredContract& row : sheet.Rows)
+        AppendRow(row);
+    UpdateHeaders();
+    UpdateSummary();
+    UpdateChartRange();
+}
+
+void ScoreSheetWindow::AddContract(const history::StoredContract& row) {
+    sheet_.Rows.push_back(row);
+    AppendRow(row);
+    UpdateSummary();
+    UpdateChartRange();
+    table_->scrollToBottom();
+}
+
+void ScoreSheetWindow::SetSeatName(int seat, const QString& name) {
+    if (seat < 0 || seat >= SeatCount || sheet_.Names[seat] == name)
+        return;
+    sheet_.Names[seat] = name;
+    // The chooser column names seats too: rebuilt with the new name.
+    SetSheet(sheet_);
+}
+
+void ScoreSheetWindow::AppendRow(const history::StoredContract& row) {
+    QList<QStandardItem*> items;
+    items.append(NumberItem(tr("%1/%2").arg(row.number).arg(MatchLength)));
+    const bool knownChooser = row.chooser >= 0 && row.chooser < SeatCount;
+    items.append(new QStandardItem(knownChooser ? sheet_.Names[row.chooser] : QString()));
+    items.append(new QStandardItem(QString::fromStdString(MavoTable::GameName(row.contract))));
+    for (int seat = 0; seat < SeatCount; ++seat)
+        items.append(NumberItem(SignedPoints(row.points[seat])));
+    for (int seat = 0; seat < SeatCount; ++seat)
+        items.append(NumberItem(QString::number(row.totals[seat])));
+    model_->appendRow(items);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        lines_[seat]->append(row.number, row.totals[seat]);
+}
+
+void ScoreSheetWindow::UpdateHeaders() {
+    QStringList headers{tr("No."), tr("Chooser"), tr("Contract")};
+    for (const QString& name : sheet_.Names)
+        headers.append(name);
+    for (const QString& name : sheet_.Names)
+        headers.append(tr("%1 total").arg(name));
+    model_->setHorizontalHeaderLabels(headers);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        lines_[seat]->setName(sheet_.Names[seat]);
+    table_->resizeColumnsToContents();
+}
+
+void ScoreSheetWindow::UpdateSummary() {
+    const int played = static_cast<int>(sheet_.Rows.size());
+    QString summary;
+    QString description;
+    if (played == 0) {
+        summary = tr("No contract has been played yet.");
+        description = summary;
+    } else {
+        summary = played >= MatchLength ? tr("All %1 contracts played.").arg(MatchLength)
+                                        : tr("%1 of %2 contracts played, %3 to go.")
+                                              .arg(played)
+                                              .arg(MatchLength)
+                                              .arg(MatchLength - played);
+        const history::StoredContract& last = sheet_.Rows.back();
+        QStringList totals;
+        for (int seat = 0; seat < SeatCount; ++seat)
+            totals.append(tr("%1 %2").arg(sheet_.Names[seat]).arg(last.totals[seat]));
+        description = tr("Running totals after contract %1 of %2: %3.")
+                          .arg(last.number)
+                          .arg(MatchLength)
+                          .arg(totals.join(tr(", ")));
+    }
+    summary_->setText(summary);
+    DescribeAloud(*chartView_, description);
+    DescribeAloud(*table_, summary);
+}
+
+void ScoreSheetWindow::UpdateChartRange() {
+    int lowest = 0;
+    int highest = 0;
+    for (const history::StoredContract& row : sheet_.Rows) {
+        const auto [low, high] = std::minmax_element(row.totals.begin(), row.totals.end());
+        lowest = std::min(lowest, *low);
+        highest = std::max(highest, *high);
+    }
+    // An empty sheet still shows a sensible scale around zero.
+    if (lowest == highest)
+        highest = lowest + 100;
+    totalAxis_->setRange(lowest, highest);
+    totalAxis_->applyNiceNumbers();
+}
+
+void ScoreSheetWindow::SetTextFont(const QFont& tableFont) {
+    const QFont font = SheetFont(tableFont);
+    heading_->setFont(font);
+    summary_->setFont(font);
+    table_->setFont(font);
+    table_->horizontalHeader()->setFont(font);
+    ApplyChartFont(*chart_, font);
+    table_->resizeColumnsToContents();
+}
+
+} // namespace mavo

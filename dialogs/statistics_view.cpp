@@ -1,0 +1,269 @@
+#include "dialogs/statistics_view.h"
+
+#include "dialogs/chart_style.h"
+#include "engine/mavo_table.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mavo {
+
+namespace {
+
+enum OpponentsColumn : int { KindColumn, FinishedColumn, WonColumn, RateColumn, OpponentsColumns };
+
+QLabel* Figure(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString OneDecimal(double value) {
+    return QLocale().toString(value, 'f', 1);
+}
+
+QString Percent(int part, int whole) {
+    if (whole == 0)
+        return QStringLiteral("-");
+    return StatisticsView::tr("%1 %").arg(OneDecimal(100.0 * part / whole));
+}
+
+QTableWidgetItem* NumberItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// A value axis around the values and zero, with round steps.
+void FitAxis(QValueAxis& axis, double lowest, double highest) {
+    lowest = std::min(lowest, 0.0);
+    highest = std::max(highest, 0.0);
+    if (lowest == highest)
+        highest = lowest + 10;
+    axis.setRange(lowest, highest);
+    axis.applyNiceNumbers();
+}
+
+} // namespace
+
+StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StatisticsView"));
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("lblError"));
+    error_->setTextFormat(Qt::PlainText);
+    error_->setWordWrap(true);
+    error_->hide();
+
+    figuresBox_ = new QWidget(this);
+    auto* figures = new QFormLayout(figuresBox_);
+    figures->setContentsMargins(0, 0, 0, 0);
+    played_ = Figure(figuresBox_, "lblPlayed");
+    finished_ = Figure(figuresBox_, "lblFinished");
+    won_ = Figure(figuresBox_, "lblWon");
+    meanTotal_ = Figure(figuresBox_, "lblMeanTotal");
+    bestTotal_ = Figure(figuresBox_, "lblBestTotal");
+    worstTotal_ = Figure(figuresBox_, "lblWorstTotal");
+    figures->addRow(tr("Matches played:"), played_);
+    figures->addRow(tr("Matches finished:"), finished_);
+    figures->addRow(tr("Matches won:"), won_);
+    figures->addRow(tr("Mean total:"), meanTotal_);
+    figures->addRow(tr("Best total:"), bestTotal_);
+    figures->addRow(tr("Worst total:"), worstTotal_);
+    // The labels in front of the figures name them for screen readers too.
+    for (int row = 0; row < figures->rowCount(); ++row) {
+        auto* caption =
+            qobject_cast<QLabel*>(figures->itemAt(row, QFormLayout::LabelRole)->widget());
+        auto* figure = figures->itemAt(row, QFormLayout::FieldRole)->widget();
+        figure->setAccessibleName(caption->text().chopped(1));
+        caption->setBuddy(figure);
+    }
+
+    opponents_ = new QTableWidget(0, OpponentsColumns, this);
+    opponents_->setObjectName(QStringLiteral("tblOpponents"));
+    opponents_->setAccessibleName(tr("Wins by opponents"));
+    opponents_->setHorizontalHeaderLabels(
+        {tr("Opponents"), tr("Finished"), tr("Won"), tr("Win rate")});
+    opponents_->verticalHeader()->setVisible(false);
+    opponents_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    opponents_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    opponents_->horizontalHeader()->setStretchLastSection(true);
+
+    contractsChart_ = new QChart;
+    contractsChart_->setTitle(tr("Mean points per contract"));
+    playerBars_ = new QBarSet(tr("Player"), contractsChart_);
+    fieldBars_ = new QBarSet(tr("Computer seats"), contractsChart_);
+    auto* bars = new QBarSeries(contractsChart_);
+    bars->append(playerBars_);
+    bars->append(fieldBars_);
+    contractsChart_->addSeries(bars);
+    auto* contractAxis = new QBarCategoryAxis(contractsChart_);
+    for (int contract = 0; contract < ContractCount; ++contract)
+        contractAxis->append(QString::fromStdString(MavoTable::GameName(contract)));
+    pointsAxis_ = new QValueAxis(contractsChart_);
+    pointsAxis_->setLabelFormat(QStringLiteral("%d"));
+    contractsChart_->addAxis(contractAxis, Qt::AlignBottom);
+    contractsChart_->addAxis(pointsAxis_, Qt::AlignLeft);
+    bars->attachAxis(contractAxis);
+    bars->attachAxis(pointsAxis_);
+    contractsView_ =
+        MakeChartView(contractsChart_, "chtContracts", tr("Mean points per contract chart"), this);
+
+    totalsChart_ = new QChart;
+    totalsChart_->setTitle(tr("Totals over time"));
+    totalsChart_->legend()->hide();
+    totalsLine_ = new QLineSeries(totalsChart_);
+    totalsLine_->setName(tr("Total"));
+    totalsChart_->addSeries(totalsLine_);
+    timeAxis_ = new QDateTimeAxis(totalsChart_);
+    timeAxis_->setFormat(QStringLiteral("yyyy-MM-dd"));
+    timeAxis_->setTickCount(5);
+    totalAxis_ = new QValueAxis(totalsChart_);
+    totalAxis_->setLabelFormat(QStringLiteral("%d"));
+    totalsChart_->addAxis(timeAxis_, Qt::AlignBottom);
+    totalsChart_->addAxis(totalAxis_, Qt::AlignLeft);
+    totalsLine_->attachAxis(timeAxis_);
+    totalsLine_->attachAxis(totalAxis_);
+    totalsView_ = MakeChartView(totalsChart_, "chtTotals", tr("Totals over time chart"), this);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(error_, 0, 0, 1, 2);
+    layout->addWidget(figuresBox_, 1, 0);
+    layout->addWidget(opponents_, 1, 1);
+    layout->addWidget(contractsView_, 2, 0, 1, 2);
+    layout->addWidget(totalsView_, 3, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+    layout->setRowStretch(3, 1);
+    contractsView_->setMinimumHeight(200);
+    totalsView_->setMinimumHeight(180);
+
+    SetTextFont(font());
+}
+
+void StatisticsView::ShowStatistics(const history::HistoryStatistics& statistics) {
+    error_->hide();
+    ShowFigures(statistics);
+    ShowOpponents(statistics);
+    ShowContracts(statistics);
+    ShowTotals(statistics);
+}
+
+void StatisticsView::ShowError(const QString& reason) {
+    error_->setText(tr("The history could not be read: %1").arg(reason));
+    error_->show();
+}
+
+void StatisticsView::ShowFigures(const history::HistoryStatistics& statistics) {
+    const QString none = tr("none yet");
+    played_->setText(QString::number(statistics.played));
+    finished_->setText(QString::number(statistics.finished));
+    won_->setText(
+        statistics.finished == 0
+            ? QString::number(statistics.won)
+            : tr("%1 (%2)").arg(statistics.won).arg(Percent(statistics.won, statistics.finished)));
+    meanTotal_->setText(statistics.meanTotal ? OneDecimal(*statistics.meanTotal) : none);
+    bestTotal_->setText(statistics.bestTotal ? QString::number(*statistics.bestTotal) : none);
+    worstTotal_->setText(statistics.worstTotal ? QString::number(*statistics.worstTotal) : none);
+}
+
+void StatisticsView::ShowOpponents(const history::HistoryStatistics& statistics) {
+    opponents_->setRowCount(static_cast<int>(statistics.byOpponents.size()));
+    int row = 0;
+    for (const history::OpponentsRecord& record : statistics.byOpponents) {
+        opponents_->setItem(row, KindColumn, new QTableWidgetItem(record.opponents));
+        opponents_->setItem(row, FinishedColumn, NumberItem(QString::number(record.finished)));
+        opponents_->setItem(row, WonColumn, NumberItem(QString::number(record.won)));
+        opponents_->setItem(row, RateColumn, NumberItem(Percent(record.won, record.finished)));
+        ++row;
+    }
+    opponents_->resizeColumnsToContents();
+}
+
+void StatisticsView::ShowContracts(const history::HistoryStatistics& statistics) {
+    QList<qreal> player;
+    QList<qreal> field;
+    QStringList words;
+    double lowest = 0;
+    double highest = 0;
+    for (const history::ContractComparison& contract : statistics.contracts) {
+        player.append(contract.playerMean);
+        field.append(contract.fieldMean);
+        lowest = std::min({lowest, contract.playerMean, contract.fieldMean});
+        highest = std::max({highest, contract.playerMean, contract.fieldMean});
+        const QString name = QString::fromStdString(MavoTable::GameName(contract.contract));
+        words.append(contract.played == 0 ? tr("%1 not played yet").arg(name)
+                                          : tr("%1: player %2, computer seats %3")
+                                                .arg(name, OneDecimal(contract.playerMean),
+                                                     OneDecimal(contract.fieldMean)));
+    }
+    playerBars_->remove(0, playerBars_->count());
+    playerBars_->append(player);
+    fieldBars_->remove(0, fieldBars_->count());
+    fieldBars_->append(field);
+    FitAxis(*pointsAxis_, lowest, highest);
+    DescribeAloud(*contractsView_, tr("Mean points per contract. %1.").arg(words.join(tr("; "))));
+}
+
+void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(statistics.totals.size()));
+    double lowest = 0;
+    double highest = 0;
+    for (const history::TotalAt& match : statistics.totals) {
+        points.append(QPointF(static_cast<qreal>(match.started.toMSecsSinceEpoch()), match.total));
+        lowest = std::min<double>(lowest, match.total);
+        highest = std::max<double>(highest, match.total);
+    }
+    totalsLine_->replace(points);
+    totalsLine_->setPointsVisible(points.size() <= 64);
+    FitAxis(*totalAxis_, lowest, highest);
+    if (statistics.totals.empty()) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        timeAxis_->setRange(now.addDays(-7), now);
+        DescribeAloud(*totalsView_, tr("Totals over time: no match finished yet."));
+        return;
+    }
+    const QDateTime first = statistics.totals.front().started.toLocalTime();
+    const QDateTime last = statistics.totals.back().started.toLocalTime();
+    // A single match, or matches within one day, still get a readable span.
+    timeAxis_->setRange(first.addSecs(-3600), last.addSecs(3600));
+    timeAxis_->setFormat(first.daysTo(last) < 2 ? QStringLiteral("MM-dd hh:mm")
+                                                : QStringLiteral("yyyy-MM-dd"));
+    const QLocale locale;
+    DescribeAloud(*totalsView_,
+                  tr("Totals over time: %1 finished matches from %2 to %3, the last total %4.")
+                      .arg(statistics.totals.size())
+                      .arg(locale.toString(first.date(), QLocale::ShortFormat),
+                           locale.toString(last.date(), QLocale::ShortFormat))
+                      .arg(statistics.totals.back().total));
+}
+
+void StatisticsView::SetTextFont(const QFont& tableFont) {
+    const QFont font = SheetFont(tableFont);
+    figuresBox_->setFont(font);
+    error_->setFont(font);
+    opponents_->setFont(font);
+    opponents_->horizontalHeader()->setFont(font);
+    opponents_->resizeColumnsToContents();
+    ApplyChartFont(*contractsChart_, font);
+    ApplyChartFont(*totalsChart_, font);
+}
+
+} // namespace mavo

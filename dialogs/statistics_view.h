@@ -1,0 +1,62 @@
+#pragma once
+
+#include "history/history_statistics.h"
+
+#include <QFont>
+#include <QWidget>
+
+class QBarSet;
+class QBarSeries;
+class QChart;
+class QChartView;
+class QDateTimeAxis;
+class QFormLayout;
+class QLabel;
+class QLineSeries;
+class QTableWidget;
+class QValueAxis;
+
+namespace mavo {
+
+// The player's record over the whole history: matches played, finished and won, the win
+// rate by opponents' kind, mean, best and worst total; for each contract the player's mean
+// points against the computer seats' mean, as bars; and the player's totals over time.
+class StatisticsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatisticsView(QWidget* parent = nullptr);
+
+    void ShowStatistics(const history::HistoryStatistics& statistics);
+    // The history could not be read: the reason in place of the figures.
+    void ShowError(const QString& reason);
+    // The table's font: the figures and the charts take its face and size.
+    void SetTextFont(const QFont& tableFont);
+
+private:
+    void ShowFigures(const history::HistoryStatistics& statistics);
+    void ShowOpponents(const history::HistoryStatistics& statistics);
+    void ShowContracts(const history::HistoryStatistics& statistics);
+    void ShowTotals(const history::HistoryStatistics& statistics);
+
+    QLabel* error_;
+    QWidget* figuresBox_;
+    QLabel* played_;
+    QLabel* finished_;
+    QLabel* won_;
+    QLabel* meanTotal_;
+    QLabel* bestTotal_;
+    QLabel* worstTotal_;
+    QTableWidget* opponents_;
+    QChart* contractsChart_;
+    QChartView* contractsView_;
+    QBarSet* playerBars_;
+    QBarSet* fieldBars_;
+    QValueAxis* pointsAxis_;
+    QChart* totalsChart_;
+    QChartView* totalsView_;
+    QLineSeries* totalsLine_;
+    QDateTimeAxis* timeAxis_;
+    QValueAxis* totalAxis_;
+};
+
+} // namespace mavo
