@@ -150,6 +150,11 @@ void TfrmMavo::BuildMenu() {
     QAction* top = AddItem(info, QStringLiteral("Top"), &TfrmMavo::miTopClick);
     top->setObjectName("miTop");
     top->setStatusTip(QStringLiteral("Top"));
+    QAction* sheet = AddItem(info, tr("Score Sheet"), &TfrmMavo::miScoreSheetClick);
+    sheet->setObjectName("miScoreSheet");
+    sheet->setStatusTip(tr("Score Sheet"));
+    // No platform gives Ctrl+J a standard meaning.
+    sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     BuildAidsMenu(info);
 
     QMenu* help = AddMenu(bar, "miHelp", QStringLiteral("Help"), QStringLiteral("Help"));
@@ -163,6 +168,7 @@ void TfrmMavo::BuildMenu() {
 }
 
 void TfrmMavo::miNewClick() {
+    scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
     cardTable_.NewMatch();
     CloseIfOwed();
@@ -186,6 +192,7 @@ void TfrmMavo::miPlayerNameClick() {
     if (input.exec() == QDialog::Accepted && input.textValue().toStdString() != name) {
         name = input.textValue().toStdString();
         settings_.setPlayerName(input.textValue());
+        scoreSheet_.NamesChanged(cardTable_);
     }
     RequestPaint();
 }
@@ -208,6 +215,7 @@ void TfrmMavo::SetWindowFont(const QFont& font) {
     canvas_.Font = font;
     canvas_.FontColor = table_->palette().color(QPalette::WindowText);
     table_->setFont(font);
+    scoreSheet_.FontChanged(canvas_.Font);
 }
 
 void TfrmMavo::miBackgroundClick() {
@@ -241,6 +249,10 @@ void TfrmMavo::miScoreClick() {
 
 void TfrmMavo::miTopClick() {
     mavo::ShowTopListDialog(RecordsDir, this);
+}
+
+void TfrmMavo::miScoreSheetClick() {
+    scoreSheet_.Show(cardTable_, canvas_.Font, this);
 }
 
 void TfrmMavo::miMavoHelpClick() {

@@ -259,6 +259,7 @@ int TfrmMavo::ChooseContract() {
 }
 
 void TfrmMavo::ShowScores() {
+    scoreSheet_.ContractEnded(cardTable_);
     mavo::ShowScoreDialog(cardTable_, this);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/table_host.h"
 #include "ui/app_settings.h"
 #include "ui/card_images.h"
+#include "ui/live_score_sheet.h"
 #include "ui/shown_hand.h"
 #include "ui/table_aids.h"
 #include "ui/table_canvas.h"
@@ -122,6 +123,8 @@ public:
     void miBackgroundClick();
     void miScoreClick();
     void miTopClick();
+    // Score Sheet: the contracts of the match on the table, kept up to date while open.
+    void miScoreSheetClick();
     void miMavoHelpClick();
     void About1Click();
     // Scale Table to Window: the table grows with the window, or keeps its place.
@@ -145,6 +148,7 @@ public:
     // Where the table lies on the surface, and how large.
     const TableViewport& Viewport() const { return canvas_.Viewport(); }
     TableView* Table() const { return table_; }
+    const LiveScoreSheet& ScoreSheet() const { return scoreSheet_; }
 
     // --- The table's host ---
     void Beep() override;
@@ -220,6 +224,7 @@ private:
     bool fitted_ = false;
     // The help window while it is open.
     QPointer<HelpWindow> helpWindow_;
+    LiveScoreSheet scoreSheet_;
     // The keyboard's focus frame: shown from a key on the table until the next mouse press,
     // on the slot the keys last moved it to (or the nearest card left there).
     bool frameShown_ = false;

@@ -1,0 +1,80 @@
+#include "ui/live_score_sheet.h"
+
+#include <QCoreApplication>
+
+using mavo::history::StoredContract;
+
+void LiveScoreSheet::ContractEnded(const mavo::MavoTable& table) {
+    const int number = table.GamesPlayed;
+    if (number == 1)
+        rows_.clear();
+    if (number != static_cast<int>(rows_.size()) + 1)
+        return;
+    StoredContract row;
+    row.number = number;
+    row.chooser = table.Chooser;
+    row.contract = table.CurrentGame;
+    for (int seat = 0; seat < mavo::SeatCount; ++seat) {
+        row.totals[seat] = table.Seats[seat].Score;
+        // Scores only grow within a contract and start at zero with the match, so a
+        // contract's points are the change of the running total.
+        row.points[seat] = row.totals[seat] - (rows_.empty() ? 0 : rows_.back().totals[seat]);
+    }
+    rows_.push_back(row);
+    if (window_ == nullptr)
+        return;
+    if (number == 1)
+        window_->SetSheet(Sheet(table));
+    else
+        window_->AddContract(row);
+}
+
+void LiveScoreSheet::MatchStarted(const mavo::MavoTable& table) {
+    rows_.clear();
+    if (window_ != nullptr)
+        window_->SetSheet(Sheet(table));
+}
+
+void LiveScoreSheet::SetRows(std::vector<StoredContract> rows) {
+    rows_ = std::move(rows);
+    if (window_ != nullptr) {
+        mavo::ScoreSheet sheet = window_->Sheet();
+        sheet.Rows = rows_;
+        window_->SetSheet(sheet);
+    }
+}
+
+mavo::ScoreSheet LiveScoreSheet::Sheet(const mavo::MavoTable& table) const {
+    mavo::ScoreSheet sheet;
+    for (int seat = 0; seat < mavo::SeatCount; ++seat)
+        sheet.Names[seat] = QString::fromStdString(table.Seats[seat].Name);
+    // Before the first contract of a match (or after New) the sheet is empty.
+    if (table.GamesPlayed == static_cast<int>(rows_.size()))
+        sheet.Rows = rows_;
+    sheet.Heading = QCoreApplication::translate("LiveScoreSheet", "The match on the table");
+    return sheet;
+}
+
+void LiveScoreSheet::Show(const mavo::MavoTable& table, const QFont& tableFont, QWidget* owner) {
+    if (window_ == nullptr) {
+        window_ = new mavo::ScoreSheetWindow(owner);
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window_->SetTextFont(tableFont);
+    window_->SetSheet(Sheet(table));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void LiveScoreSheet::NamesChanged(const mavo::MavoTable& table) {
+    if (window_ == nullptr)
+        return;
+    for (int seat = 0; seat < mavo::SeatCount; ++seat)
+        window_->SetSeatName(seat, QString::fromStdString(table.Seats[seat].Name));
+}
+
+void LiveScoreSheet::FontChanged(const QFont& tableFont) {
+    if (window_ != nullptr)
+        window_->SetTextFont(tableFont);
+}
