@@ -59,13 +59,14 @@ QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out) {
     QSqlQuery query(database);
     query.setForwardOnly(true);
     // One statement, so the file is one moment of the history even while a game writes.
+    // Matches are numbered as they start: in that order no sort is needed.
     const bool prepared = query.prepare(QStringLiteral(
         "SELECT m.id, m.started_utc, m.player, m.opponents, c.number, c.chooser, c.contract, "
         "  c.points_0, c.points_1, c.points_2, c.points_3, "
         "  c.total_0, c.total_1, c.total_2, c.total_3 "
         "FROM matches AS m JOIN contracts AS c ON c.match_id = m.id "
         "WHERE m.state = 'finished' "
-        "ORDER BY m.started_utc, m.id, c.number"));
+        "ORDER BY m.id, c.number"));
     if (!prepared || !query.exec())
         return query.lastError().text();
 

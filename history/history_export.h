@@ -9,9 +9,9 @@ class QIODevice;
 namespace mavo::history {
 
 // The history as a table for spreadsheets and scripts: one row for each contract of every
-// finished match, oldest match first, in UTF-8 text after RFC 4180 (comma-separated,
-// CRLF line ends, a header row, fields quoted where they hold a comma, a quote or a line
-// break). The columns, in order:
+// finished match, in the order the matches were started, in UTF-8 text after RFC 4180
+// (comma-separated, CRLF line ends, a header row, fields quoted where they hold a comma, a quote or
+// a line break). The columns, in order:
 //   match, started, player, opponents, number, chooser, contract,
 //   points_0 .. points_3, total_0 .. total_3
 // where seat 0 is the player, then Jack, Sandra and Ben; chooser is a seat number and

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(CsvField(text), field);
     }
 
-    void exportWritesEveryContractOfFinishedMatchesOldestFirst() {
+    void exportWritesEveryContractOfFinishedMatchesInTheOrderTheyStarted() {
         MatchFixture newer{QStringLiteral("2026-02-01T10:00:00.000Z"),
                            QStringLiteral("Zoë, \"Ace\""),
                            QStringLiteral("strong"),
@@ -177,8 +177,8 @@ private slots:
                                 QStringLiteral("in_play"),
                                 0,
                                 fixture::RowsFromPoints({{1, 1, 1, 1}})};
-        const qint64 newerId = fixture::AddMatch(database_, newer);
         const qint64 olderId = fixture::AddMatch(database_, older);
+        const qint64 newerId = fixture::AddMatch(database_, newer);
         fixture::AddMatch(database_, unfinished);
 
         QBuffer out;
