@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/cards.h"
-#include "history/contract_row.h"
+#include "history/stored_match.h"
 
 #include <QDialog>
 #include <QFont>

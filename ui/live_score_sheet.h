@@ -2,7 +2,7 @@
 
 #include "dialogs/score_sheet_window.h"
 #include "engine/mavo_table.h"
-#include "history/contract_row.h"
+#include "history/stored_match.h"
 
 #include <QFont>
 #include <QPointer>

@@ -1,10 +1,14 @@
 // Mavo: one player against three at a table of eight contracts.
 #include "engine/random_source.h"
+#include "ui/history_export_command.h"
 #include "ui/tfrm_mavo.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Settled before QApplication, which needs a display.
+    if (const std::optional<int> status = RunHistoryExportCommand(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     // Chance comes from the clock, reseeded at every deal.
     mavo::ClockRandom random;

@@ -1,5 +1,7 @@
 #include "support/history_fixture.h"
 
+#include "history/history_database.h"
+
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,12 +21,6 @@ void Exec(QSqlQuery& query) {
         throw std::runtime_error(query.lastError().text().toStdString());
 }
 
-void Exec(QSqlDatabase& database, const QString& sql) {
-    QSqlQuery query(database);
-    if (!query.exec(sql))
-        throw std::runtime_error(query.lastError().text().toStdString());
-}
-
 int PlaceOfPlayer(const std::array<int, 4>& totals) {
     // Ties share the better place.
     return 1 + static_cast<int>(std::count_if(totals.begin() + 1, totals.end(),
@@ -34,32 +30,12 @@ int PlaceOfPlayer(const std::array<int, 4>& totals) {
 } // namespace
 
 QSqlDatabase OpenHistory(const QString& path, const QString& connection) {
+    // The game's own opening makes the file with the history's schema.
+    { const history::HistoryDatabase schema(path); }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     database.setDatabaseName(path);
     if (!database.open())
         throw std::runtime_error(database.lastError().text().toStdString());
-    Exec(database, QStringLiteral("PRAGMA journal_mode = WAL"));
-    Exec(database, QStringLiteral("CREATE TABLE IF NOT EXISTS matches ("
-                                  " id INTEGER PRIMARY KEY, started_utc TEXT NOT NULL,"
-                                  " last_played_utc TEXT NOT NULL, player TEXT NOT NULL,"
-                                  " opponents TEXT NOT NULL, state TEXT NOT NULL,"
-                                  " seed INTEGER NOT NULL,"
-                                  " contracts_played INTEGER NOT NULL DEFAULT 0,"
-                                  " player_total INTEGER NOT NULL DEFAULT 0,"
-                                  " player_place INTEGER, note TEXT)"));
-    Exec(database, QStringLiteral("CREATE INDEX IF NOT EXISTS matches_newest"
-                                  " ON matches(started_utc DESC)"));
-    Exec(database, QStringLiteral("CREATE TABLE IF NOT EXISTS contracts ("
-                                  " match_id INTEGER NOT NULL REFERENCES matches(id)"
-                                  "   ON DELETE CASCADE,"
-                                  " number INTEGER NOT NULL, chooser INTEGER NOT NULL,"
-                                  " contract INTEGER NOT NULL,"
-                                  " points_0 INTEGER NOT NULL, points_1 INTEGER NOT NULL,"
-                                  " points_2 INTEGER NOT NULL, points_3 INTEGER NOT NULL,"
-                                  " total_0 INTEGER NOT NULL, total_1 INTEGER NOT NULL,"
-                                  " total_2 INTEGER NOT NULL, total_3 INTEGER NOT NULL,"
-                                  " PRIMARY KEY (match_id, number)) WITHOUT ROWID"));
-    Exec(database, QStringLiteral("PRAGMA user_version = 1"));
     return database;
 }
 

@@ -19,8 +19,8 @@ struct MatchFixture {
     std::vector<history::StoredContract> contracts;
 };
 
-// Opens (creating it if need be) a history database at path under its own connection name,
-// with the schema's tables in place.
+// Opens (creating it as the game does if need be) a history database at path under its own
+// connection name.
 QSqlDatabase OpenHistory(const QString& path, const QString& connection);
 
 // Adds a match with its contracts; returns its id.

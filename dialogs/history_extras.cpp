@@ -1,0 +1,111 @@
+#include "dialogs/history_extras.h"
+
+#include "dialogs/history_dialog.h"
+#include "dialogs/score_sheet_window.h"
+#include "dialogs/statistics_view.h"
+#include "history/history_export.h"
+#include "history/history_statistics.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace mavo {
+
+namespace {
+
+// The match's id on its row of the matches list.
+constexpr int IdRole = Qt::UserRole;
+
+void ShowStatisticsOnce(StatisticsView& view, const QSqlDatabase& database, bool& shown) {
+    if (shown)
+        return;
+    shown = true;
+    const history::HistoryRead<history::HistoryStatistics> read =
+        history::LoadHistoryStatistics(database);
+    if (read.value)
+        view.ShowStatistics(*read.value);
+    else
+        view.ShowError(read.error);
+}
+
+void ShowSelectedScoreSheet(HistoryDialog& dialog, const QSqlDatabase& database,
+                            const QFont& tableFont) {
+    const QTreeWidgetItem* row = dialog.MatchList()->currentItem();
+    if (row == nullptr)
+        return;
+    const qint64 id = row->data(0, IdRole).toLongLong();
+    const history::HistoryRead<std::vector<history::StoredContract>> read =
+        history::LoadMatchContracts(database, id);
+    if (!read.value) {
+        QMessageBox::critical(
+            &dialog, HistoryDialog::tr("Error"),
+            HistoryDialog::tr("The history could not be read: %1").arg(read.error));
+        return;
+    }
+    ScoreSheet sheet;
+    sheet.Names = {row->text(HistoryDialog::NameColumn), HistoryDialog::tr("Jack"),
+                   HistoryDialog::tr("Sandra"), HistoryDialog::tr("Ben")};
+    sheet.Rows = *read.value;
+    sheet.Heading = HistoryDialog::tr("The match of %1").arg(row->text(HistoryDialog::DateColumn));
+    auto* window = new ScoreSheetWindow(&dialog);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetTextFont(tableFont);
+    window->SetSheet(sheet);
+    window->exec();
+}
+
+void ExportAsCsv(HistoryDialog& dialog, const QSqlDatabase& database) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                  .filePath(QStringLiteral("mavo-history.csv"));
+    const QString path =
+        QFileDialog::getSaveFileName(&dialog, HistoryDialog::tr("Export CSV"), suggested,
+                                     HistoryDialog::tr("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const QString error = history::ExportHistoryCsv(database, path);
+    if (!error.isEmpty())
+        QMessageBox::critical(&dialog, HistoryDialog::tr("Error"),
+                              HistoryDialog::tr("The history could not be exported to %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), error));
+}
+
+} // namespace
+
+void AddStatisticsAndExport(HistoryDialog& dialog, const QSqlDatabase& database,
+                            const QFont& tableFont) {
+    auto* statistics = new StatisticsView(dialog.Tabs());
+    statistics->SetTextFont(tableFont);
+    const int tab = dialog.Tabs()->addTab(statistics, HistoryDialog::tr("Statistics"));
+    // The statistics read the whole history: only when the player asks for them.
+    auto shown = std::make_shared<bool>(false);
+    QObject::connect(dialog.Tabs(), &QTabWidget::currentChanged, statistics,
+                     [statistics, database, shown, tab](int current) {
+                         if (current == tab)
+                             ShowStatisticsOnce(*statistics, database, *shown);
+                     });
+
+    QPushButton* sheet =
+        dialog.Buttons()->addButton(HistoryDialog::tr("Score Sheet"), QDialogButtonBox::ActionRole);
+    sheet->setObjectName(QStringLiteral("btnScoreSheet"));
+    sheet->setEnabled(dialog.MatchList()->currentItem() != nullptr);
+    QObject::connect(dialog.MatchList(), &QTreeWidget::currentItemChanged, sheet,
+                     [sheet](QTreeWidgetItem* current) { sheet->setEnabled(current != nullptr); });
+    QObject::connect(sheet, &QPushButton::clicked, &dialog, [&dialog, database, tableFont] {
+        ShowSelectedScoreSheet(dialog, database, tableFont);
+    });
+
+    QPushButton* exportCsv =
+        dialog.Buttons()->addButton(HistoryDialog::tr("Export CSV…"), QDialogButtonBox::ActionRole);
+    exportCsv->setObjectName(QStringLiteral("btnExportCsv"));
+    QObject::connect(exportCsv, &QPushButton::clicked, &dialog,
+                     [&dialog, database] { ExportAsCsv(dialog, database); });
+}
+
+} // namespace mavo
