@@ -52,20 +52,20 @@ private slots:
             AnswerAsThePlayer(modal);
         });
         window.findChild<QAction*>("miNew")->trigger();
-        const int firstChooser = window.Chooser;
+        const int firstChooser = window.CardTable().Chooser;
         int presses = 0;
-        while (!window.MatchOver() && presses < 2000) {
+        while (!window.CardTable().MatchOver() && presses < 2000) {
             const std::optional<QPoint> at = LegalPress(window);
             QVERIFY(at);
             QTest::mouseClick(window.Table(), Qt::LeftButton, {}, *at);
             ++presses;
-            if (window.GamesPlayed == 3 && rowsAtScoreBox.size() == 3) {
+            if (window.CardTable().GamesPlayed == 3 && rowsAtScoreBox.size() == 3) {
                 // The Score command shows the standings again and adds no row.
                 window.findChild<QAction*>("miScore")->trigger();
                 QCOMPARE(SheetRows(*sheet), 3);
             }
         }
-        QVERIFY(window.MatchOver());
+        QVERIFY(window.CardTable().MatchOver());
         QCOMPARE(rowsAtScoreBox.size(), std::size_t(33));
         for (int contract = 1; contract <= 32; ++contract)
             QCOMPARE(rowsAtScoreBox[contract - 1 + (contract > 3 ? 1 : 0)], contract);
@@ -84,7 +84,7 @@ private slots:
             }
         }
         for (int seat = 0; seat < 4; ++seat)
-            QCOMPARE(rows.back().totals[seat], window.Seats[seat].Score);
+            QCOMPARE(rows.back().totals[seat], window.CardTable().Seats[seat].Score);
         QCOMPARE(SheetRows(*sheet), 32);
         QCOMPARE(sheet->findChild<QLabel*>("lblSummary")->text(),
                  QStringLiteral("All 32 contracts played."));
