@@ -242,10 +242,15 @@ void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
     }
     const QDateTime first = statistics.totals.front().started.toLocalTime();
     const QDateTime last = statistics.totals.back().started.toLocalTime();
-    // A single match, or matches within one day, still get a readable span.
-    timeAxis_->setRange(first.addSecs(-3600), last.addSecs(3600));
-    timeAxis_->setFormat(first.daysTo(last) < 2 ? QStringLiteral("MM-dd hh:mm")
-                                                : QStringLiteral("yyyy-MM-dd"));
+    // A little room at both ends (a minute at least, so that a single match has a span),
+    // and labels as fine as the span needs.
+    const qint64 span = first.msecsTo(last);
+    const qint64 room = std::max<qint64>(span / 50, 60 * 1000);
+    timeAxis_->setRange(first.addMSecs(-room), last.addMSecs(room));
+    constexpr qint64 Day = 24 * 3600 * 1000;
+    timeAxis_->setFormat(span < Day       ? QStringLiteral("hh:mm")
+                         : span < 7 * Day ? QStringLiteral("MM-dd hh:mm")
+                                          : QStringLiteral("yyyy-MM-dd"));
     const QLocale locale;
     DescribeAloud(*totalsView_,
                   tr("Totals over time: %1 finished matches from %2 to %3, the last total %4.")
