@@ -151,8 +151,13 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(totalsView_, 3, 0, 1, 2);
     layout->setRowStretch(2, 1);
     layout->setRowStretch(3, 1);
-    contractsView_->setMinimumHeight(200);
-    totalsView_->setMinimumHeight(180);
+    // The charts take the height; the opponents' table needs a few rows at most. A chart
+    // too low for its labels would cut them short.
+    layout->setRowStretch(1, 0);
+    opponents_->setMaximumHeight(opponents_->horizontalHeader()->sizeHint().height() +
+                                 4 * opponents_->verticalHeader()->defaultSectionSize() + 4);
+    contractsView_->setMinimumHeight(260);
+    totalsView_->setMinimumHeight(220);
 
     SetTextFont(font());
 }
@@ -247,8 +252,10 @@ void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
     const qint64 span = first.msecsTo(last);
     const qint64 room = std::max<qint64>(span / 50, 60 * 1000);
     timeAxis_->setRange(first.addMSecs(-room), last.addMSecs(room));
-    constexpr qint64 Day = 24 * 3600 * 1000;
-    timeAxis_->setFormat(span < Day       ? QStringLiteral("hh:mm")
+    constexpr qint64 Hour = 3600 * 1000;
+    constexpr qint64 Day = 24 * Hour;
+    timeAxis_->setFormat(span < Hour      ? QStringLiteral("hh:mm:ss")
+                         : span < Day     ? QStringLiteral("hh:mm")
                          : span < 7 * Day ? QStringLiteral("MM-dd hh:mm")
                                           : QStringLiteral("yyyy-MM-dd"));
     const QLocale locale;
