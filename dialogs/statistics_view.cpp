@@ -247,10 +247,10 @@ void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
     }
     const QDateTime first = statistics.totals.front().started.toLocalTime();
     const QDateTime last = statistics.totals.back().started.toLocalTime();
-    // A little room at both ends (a minute at least, so that a single match has a span),
-    // and labels as fine as the span needs.
+    // A little room at both ends (a minute for a single match, which has no span of its
+    // own), and labels as fine as the span needs.
     const qint64 span = first.msecsTo(last);
-    const qint64 room = std::max<qint64>(span / 50, 60 * 1000);
+    const qint64 room = span > 0 ? std::max<qint64>(span / 50, 1000) : 60 * 1000;
     timeAxis_->setRange(first.addMSecs(-room), last.addMSecs(room));
     constexpr qint64 Hour = 3600 * 1000;
     constexpr qint64 Day = 24 * Hour;
