@@ -47,8 +47,16 @@ constexpr const char* Version1[] = {
     ) WITHOUT ROWID)",
 };
 
+// Version 2. The statistics' mean points per contract read this index in order instead of
+// sorting every contract of the history.
+constexpr const char* Version2[] = {
+    "CREATE INDEX contracts_by_contract ON contracts(contract, points_0, points_1, points_2, "
+    "points_3)",
+};
+
 constexpr Migration Steps[] = {
     {1, Version1},
+    {2, Version2},
 };
 
 } // namespace

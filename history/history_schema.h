@@ -9,7 +9,7 @@
 namespace mavo::history {
 
 // The schema version this build writes and reads (PRAGMA user_version).
-inline constexpr int SchemaVersion = 1;
+inline constexpr int SchemaVersion = 2;
 // Marks the file as this game's history (PRAGMA application_id, the bytes "Mavo"), so
 // that another program's SQLite file is told apart from a history.
 inline constexpr std::int32_t ApplicationId = 0x4d61766f;
