@@ -1,27 +1,36 @@
-// The layout game "Mavo": suit rows grow outward from the jacks; an ace earns another
-// turn, a seven costs the next seat holding cards its turn, and the first three seats
-// to empty their hands earn 400, 200 and 100.
+// The layout contract "Mavo" at the table: the turns, passes, skips and extra turns as
+// the turn driver runs them, with what may be laid and what a lay leads to as
+// engine/rules/ has them.
+#include "engine/rules/layout_rules.h"
+
 #include "engine/mavo_table.h"
 
 namespace mavo {
 
-namespace {
+bool MavoTable::CanLay(const TCards& seat, int slot) const {
+    const int card = seat.Cards[slot];
+    return card != NoCard && rules::LayableCards(rules::Bit(card), rules::FlagSet(Laid)) != 0;
+}
 
-constexpr std::array<int, 3> FinishingBonus{400, 200, 100};
-
-} // namespace
+bool MavoTable::HumanCannotLay() const {
+    if (CurrentGame != MavoLayout)
+        return false;
+    const rules::CardSet hand = rules::HandSet(Seats[HumanSeat].Cards);
+    return rules::LayableCards(hand, rules::FlagSet(Laid)) == 0;
+}
 
 PlayResult MavoTable::LayCard(TCards& seat, int slot) {
     const int card = seat.Cards[slot];
+    // Counted with the card still in hand.
+    const rules::LayOutcome outcome =
+        rules::AfterLay(card, CardCount(seat), [this] { return SeatsWithCards(); });
+    if (outcome.skipsNext)
+        SkipNext = true;
     PlayResult result = PlayResult::LaidOrPassed;
-    if (RankOf(card) == Ace)
-        result = PlayResult::AceLaid;
-    if (RankOf(card) == Seven) {
+    if (RankOf(card) == Seven)
         result = PlayResult::SevenLaid;
-        // Counted with the seven still in hand: skip only if two seats keep cards after it.
-        if (SeatsWithCards() > 2 || (SeatsWithCards() > 1 && CardCount(seat) > 1))
-            SkipNext = true;
-    }
+    if (outcome.extraTurn)
+        result = PlayResult::AceLaid;
     Laid[card] = true;
     seat.Cards[slot] = NoCard;
     RecordPlayed(SeatOf(seat), card);
@@ -74,6 +83,8 @@ PlayResult MavoTable::ComputerLay(TCards& seat) {
 }
 
 void MavoTable::OpeningPass(bool& humanDone) {
+    // The human who can lay nothing as the contract opens passes at once: the press that
+    // opened the chooser then counts as the human's done turn.
     SkipNext = false;
     if (HumanCannotLay()) {
         RequestPaint();
@@ -97,6 +108,11 @@ bool MavoTable::ExtraTurn() {
 }
 
 void MavoTable::TurnCheck() {
+    // The human's next turn cannot wait for a press when it holds nothing to play: it is
+    // skipped (a seven) or must pass. Then the driver is entered again at once as a
+    // continuation call: the human's turn counts as done and the seats after it play on,
+    // as a press would have carried them. This repeats, one call deeper each time, until
+    // the human can lay a card or the contract is over.
     TCards& human = Seats[HumanSeat];
     if (SkipNext) {
         if (CardCount(human) > 0) {
@@ -115,14 +131,14 @@ void MavoTable::TurnCheck() {
 }
 
 void MavoTable::AwardFinishingBonuses() {
-    for (std::size_t k = 0; k < FinishingBonus.size() && k < FinishOrder.size(); ++k) {
+    for (std::size_t k = 0; k < rules::FinishingBonuses.size() && k < FinishOrder.size(); ++k) {
         // The human's current name is compared first, then the computer seats'.
         const std::string& name = FinishOrder[k];
         for (int seat = 0; seat < SeatCount; ++seat) {
             const std::string& seatName =
                 seat == HumanSeat ? Seats[HumanSeat].Name : ComputerNames[seat];
             if (name == seatName) {
-                Seats[seat].Score += FinishingBonus[k];
+                Seats[seat].Score += rules::FinishingBonus(static_cast<int>(k));
                 break;
             }
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/cards.h"
-#include "engine/contract_rules.h"
 #include "engine/played_card.h"
 #include "engine/players/classic_player.h"
 #include "engine/players/computer_player.h"
@@ -18,6 +17,18 @@
 #include <vector>
 
 namespace mavo {
+
+// What one turn of play led to. A trick contract always answers TrickCard; the layout
+// contract answers one of the others, and only AceLaid (another turn) changes what the
+// turn driver does next.
+enum class PlayResult : int {
+    NoCards = -1,     // nothing to play; for a computer seat also: skipped
+    TrickCard = 0,    // a card put into the trick
+    LaidOrPassed = 1, // an ordinary card laid, or a pass
+    AceLaid = 3,      // an ace laid with cards left: another turn
+    SevenLaid = 4,    // the next seat holding cards may lose its turn
+    Finished = 5,     // the seat laid its last card
+};
 
 // The card table: the four seats, the contract under way and the flags of the turn
 // driver, with the rules of every contract. It takes the human's moves as hand slots and
@@ -101,7 +112,6 @@ public:
     bool IsIllegalSlot(int slot) const;
 
     // --- Trick contracts (and the shared entry points of the layout contract) ---
-    static bool HasSuit(const TCards& seat, int suit);
     PlayResult HumanPlay(int slot, int position);
     PlayResult ComputerPlay(TCards& seat, int position);
     int TrickWinner() const;
@@ -129,8 +139,6 @@ private:
     // Tells the host that what the table shows has changed, so its next repaint draws it.
     void RequestPaint();
     bool IsLegalCard(int slot) const;
-    // The row of the trick contract under way, or nullptr outside the trick contracts.
-    const TrickContractRule* CurrentTrickRule() const;
     // Asks the host for the Chooser's contract and records it as the one under way.
     void AskForContract();
     int SeatOf(const TCards& seat) const;

@@ -1,6 +1,8 @@
 #include "engine/seat_view.h"
 
 #include "engine/mavo_table.h"
+#include "engine/rules/layout_rules.h"
+#include "engine/rules/trick_rules.h"
 
 #include <bit>
 
@@ -50,49 +52,22 @@ int SeatView::GamesPlayed() const {
 }
 
 unsigned SeatView::LegalBits() const {
-    // Worked out without branches on the cards: a deal makes them unpredictable.
     const std::array<int, HandSize>& cards = table_.Seats[seat_].Cards;
-    unsigned bits = 0;
     switch (ask_) {
-    case Ask::TrickCard: {
-        // Any card when leading or when holding none of the led suit; else that suit.
-        // Card numbers held are never negative, so a shift gives the suit.
-        const int ledSuit = table_.Trick[0] == NoCard ? -1 : table_.Trick[0] >> 3;
-        unsigned held = 0;
-        unsigned following = 0;
-        for (int slot = 0; slot < HandSize; ++slot) {
-            const int card = cards[slot];
-            const unsigned present = static_cast<unsigned>(card >= 0);
-            held |= present << slot;
-            following |= (present & static_cast<unsigned>((card >> 3) == ledSuit)) << slot;
-        }
-        bits = following != 0 ? following : held;
-        break;
-    }
-    case Ask::LayoutCard: {
-        // The layout as bits, then the cards next to it (see CanLay).
-        std::uint32_t laid = 0;
-        for (int card = 0; card < DeckSize; ++card)
-            laid |= static_cast<std::uint32_t>(table_.Laid[card]) << card;
-        constexpr std::uint32_t jacks = 0x10101010u;
-        constexpr std::uint32_t sevensToTens = 0x0F0F0F0Fu;
-        constexpr std::uint32_t queensToAces = 0xE0E0E0E0u;
-        const std::uint32_t layable =
-            jacks | ((laid >> 1) & sevensToTens) | ((laid << 1) & queensToAces);
-        for (int slot = 0; slot < HandSize; ++slot) {
-            const int card = cards[slot];
-            const unsigned present = static_cast<unsigned>(card >= 0);
-            bits |= (present & (layable >> (card & 31))) << slot;
-        }
-        bits &= 0xFFu;
-        break;
-    }
-    case Ask::Contract:
+    case Ask::TrickCard:
+        return rules::SlotsHolding(cards,
+                                   rules::LegalTrickCards(rules::HandSet(cards), table_.Trick[0]));
+    case Ask::LayoutCard:
+        return rules::SlotsHolding(
+            cards, rules::LayableCards(rules::HandSet(cards), rules::FlagSet(table_.Laid)));
+    case Ask::Contract: {
+        unsigned bits = 0;
         for (int contract = 0; contract < ContractCount; ++contract)
             bits |= static_cast<unsigned>(!table_.PlayedGames[seat_][contract]) << contract;
-        break;
+        return bits;
     }
-    return bits;
+    }
+    return 0;
 }
 
 SeatView::Choices SeatView::Legal() const {

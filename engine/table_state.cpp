@@ -1,4 +1,5 @@
 #include "engine/mavo_table.h"
+#include "engine/rules/contracts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -32,36 +33,10 @@ int MavoTable::SeatsWithCards() const {
                                           [](const TCards& seat) { return CardCount(seat) > 0; }));
 }
 
-bool MavoTable::CanLay(const TCards& seat, int slot) const {
-    const int card = seat.Cards[slot];
-    if (card == NoCard)
-        return false;
-    const int rank = RankOf(card);
-    if (rank == JackRank)
-        return true;
-    // Rows grow outward from the jack: seven to ten need the next higher card,
-    // queen to ace the next lower one. Both stay inside the card's own suit.
-    if (rank < JackRank)
-        return Laid[card + 1];
-    return Laid[card - 1];
-}
-
-bool MavoTable::HumanCannotLay() const {
-    if (CurrentGame != MavoLayout)
-        return false;
-    for (int slot = 0; slot < HandSize; ++slot) {
-        if (CanLay(Seats[HumanSeat], slot))
-            return false;
-    }
-    return true;
-}
-
 std::string MavoTable::GameName(int contract) {
-    static const std::array<std::string, ContractCount> names{
-        "Mavo", "Wist", "Levate", "Total", "Queens", "Heart King", "Club 10", "Diamonds"};
-    if (contract < 0 || contract >= ContractCount)
+    if (!rules::IsContract(contract))
         return {};
-    return names[contract];
+    return std::string(rules::Contracts[contract].name);
 }
 
 bool MavoTable::MatchOver() const {

@@ -1,27 +1,10 @@
-// The seven trick games: follow suit, no trumps, highest card of the led suit wins.
-#include "engine/contract_rules.h"
+// The trick contracts at the table: which card the human may play, the trick's winner and
+// points, and the end of the contract, as engine/rules/ has them.
+#include "engine/rules/trick_rules.h"
+
 #include "engine/mavo_table.h"
 
 namespace mavo {
-
-bool MavoTable::HasSuit(const TCards& seat, int suit) {
-    // Every slot is looked at, without branching on the cards: a deal makes them
-    // unpredictable. An empty slot (-1) shifts to -1, which is no suit.
-    bool found = false;
-    for (int card : seat.Cards)
-        found |= (card >> 3) == suit;
-    return found;
-}
-
-bool MavoTable::IsLegalCard(int slot) const {
-    const TCards& human = Seats[HumanSeat];
-    if (InLayoutContract())
-        return CanLay(human, slot);
-    if (Leader == HumanSeat)
-        return true;
-    const int ledSuit = SuitOf(Trick[0]);
-    return !HasSuit(human, ledSuit) || SuitOf(human.Cards[slot]) == ledSuit;
-}
 
 namespace {
 
@@ -30,6 +13,16 @@ bool HoldsCard(const TCards& seat, int slot) {
 }
 
 } // namespace
+
+bool MavoTable::IsLegalCard(int slot) const {
+    const TCards& human = Seats[HumanSeat];
+    if (InLayoutContract())
+        return CanLay(human, slot);
+    // The human leads a circuit it leads; otherwise the trick's first card leads.
+    const int led = Leader == HumanSeat ? NoCard : Trick[0];
+    return rules::Contains(rules::LegalTrickCards(rules::HandSet(human.Cards), led),
+                           human.Cards[slot]);
+}
 
 bool MavoTable::IsLegalSlot(int slot) const {
     return HoldsCard(Seats[HumanSeat], slot) && IsLegalCard(slot);
@@ -67,44 +60,22 @@ PlayResult MavoTable::ComputerPlay(TCards& seat, int position) {
 int MavoTable::TrickWinner() const {
     if (InLayoutContract())
         return Chooser;
-    int best = Trick[0];
-    int bestPosition = 0;
-    for (int position = 1; position < SeatCount; ++position) {
-        const int card = Trick[position];
-        if (card >= 0 && SuitOf(card) == SuitOf(best) && card > best) {
-            best = card;
-            bestPosition = position;
-        }
-    }
-    return (Leader + bestPosition) % SeatCount;
-}
-
-const TrickContractRule* MavoTable::CurrentTrickRule() const {
-    if (CurrentGame <= MavoLayout || CurrentGame >= ContractCount)
-        return nullptr;
-    return &TrickContractRules[CurrentGame];
+    return (Leader + rules::TrickWinnerPosition(Trick)) % SeatCount;
 }
 
 int MavoTable::TrickValue() const {
-    const TrickContractRule* rule = CurrentTrickRule();
-    return rule == nullptr ? 0 : TrickPoints(rule->scoring, Trick);
+    return rules::IsTrickContract(CurrentGame) ? rules::TrickPoints(CurrentGame, Trick) : 0;
 }
 
 bool MavoTable::ContractOver() const {
     if (CurrentGame == MavoLayout)
         return SeatsWithCards() == 0;
-    const TrickContractRule* rule = CurrentTrickRule();
-    if (rule == nullptr)
+    if (!rules::IsTrickContract(CurrentGame))
         return true;
-    if (!rule->endsWhenScoringCardsGone)
-        return CardCount(Seats[HumanSeat]) == 0;
-    const std::uint32_t scoring = ScoringCardSets[CurrentGame];
-    std::uint32_t held = 0;
-    for (const TCards& seat : Seats) {
-        for (int card : seat.Cards)
-            held |= static_cast<std::uint32_t>(card >= 0) << (card & 31);
-    }
-    return (held & scoring) == 0;
+    rules::CardSet held = 0;
+    for (const TCards& seat : Seats)
+        held |= rules::HandSet(seat.Cards);
+    return rules::TrickContractOver(CurrentGame, held, rules::HandSet(Seats[HumanSeat].Cards));
 }
 
 } // namespace mavo

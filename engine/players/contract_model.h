@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/cards.h"
-#include "engine/players/card_set.h"
+#include "engine/rules/card_set.h"
+#include "engine/rules/contracts.h"
+#include "engine/rules/layout_rules.h"
 
 #include <array>
 
 namespace mavo::players {
 
-// What a trick contract scores, card by card, in the form a rollout reads fastest.
+// The players reason in the rules' card sets throughout.
+using namespace mavo::rules;
+
+// A trick contract's rules row in the form a rollout reads fastest.
 struct ContractScoring {
+    int contract = NoContract;
     int perTrick = 0;
     std::array<int, DeckSize> cardPoints{};
     // The cards the contract scores; a contract that ends early ends once they are gone.
@@ -17,10 +23,6 @@ struct ContractScoring {
 };
 
 const ContractScoring& ScoringOf(int contract);
-
-// The points a whole contract hands out (the layout contract: its three bonuses), so
-// that a seat's share of an average deal is a quarter of it.
-int ContractTotal(int contract);
 
 // One trick contract from some point on, with every hand known: the model a rollout
 // plays. Follows the table's rules (follow suit, highest card of the led suit wins, the

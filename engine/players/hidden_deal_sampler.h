@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/cards.h"
-#include "engine/players/card_set.h"
 #include "engine/random_source.h"
+#include "engine/rules/card_set.h"
 
 #include <array>
 
 namespace mavo::players {
+
+using namespace mavo::rules;
 
 // What a seat knows about where the cards it cannot see are: which cards they are, how
 // many each other seat holds, and which cards each could hold at all (a seat that did

@@ -1,6 +1,5 @@
 #include "engine/players/policy_player.h"
 
-#include "engine/players/card_set.h"
 #include "engine/players/contract_model.h"
 #include "engine/players/rollout_policy.h"
 #include "engine/seat_view.h"

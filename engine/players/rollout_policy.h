@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/players/card_set.h"
 #include "engine/players/contract_model.h"
+#include "engine/rules/card_set.h"
 
 namespace mavo::players {
+
+using namespace mavo::rules;
 
 // A quick player with some sense for each contract, for playing games out to their end:
 // win tricks that pay, duck under the winning card where tricks cost, throw the costliest

@@ -1,6 +1,7 @@
 #include "engine/players/seat_knowledge.h"
 
-#include "engine/players/card_set.h"
+#include "engine/rules/layout_rules.h"
+#include "engine/rules/trick_rules.h"
 
 namespace mavo::players {
 
@@ -23,31 +24,29 @@ SeatKnowledge KnowledgeOf(const SeatView& view) {
     return knowledge;
 }
 
-std::vector<int> LegalTrickSlots(const SeatKnowledge& knowledge) {
-    const int led = knowledge.trick[0];
-    bool holdsLedSuit = false;
-    for (int card : knowledge.hand)
-        holdsLedSuit = holdsLedSuit || (card >= 0 && led >= 0 && SuitOf(card) == SuitOf(led));
+namespace {
+
+std::vector<int> SlotsOf(unsigned bits) {
     std::vector<int> slots;
     for (int slot = 0; slot < HandSize; ++slot) {
-        const int card = knowledge.hand[slot];
-        if (card >= 0 && (!holdsLedSuit || SuitOf(card) == SuitOf(led)))
+        if (((bits >> slot) & 1u) != 0)
             slots.push_back(slot);
     }
     return slots;
 }
 
+} // namespace
+
+std::vector<int> LegalTrickSlots(const SeatKnowledge& knowledge) {
+    const rules::CardSet hand = rules::HandSet(knowledge.hand);
+    return SlotsOf(
+        rules::SlotsHolding(knowledge.hand, rules::LegalTrickCards(hand, knowledge.trick[0])));
+}
+
 std::vector<int> LegalLaySlots(const SeatKnowledge& knowledge) {
-    CardSet laid = 0;
-    for (int card = 0; card < DeckSize; ++card)
-        laid |= knowledge.laid[card] ? Bit(card) : 0;
-    std::vector<int> slots;
-    for (int slot = 0; slot < HandSize; ++slot) {
-        const int card = knowledge.hand[slot];
-        if (card >= 0 && LayableCards(Bit(card), laid) != 0)
-            slots.push_back(slot);
-    }
-    return slots;
+    const rules::CardSet hand = rules::HandSet(knowledge.hand);
+    return SlotsOf(rules::SlotsHolding(knowledge.hand,
+                                       rules::LayableCards(hand, rules::FlagSet(knowledge.laid))));
 }
 
 std::vector<int> OpenContracts(const SeatKnowledge& knowledge) {

@@ -1,6 +1,5 @@
 #include "engine/players/strong_search.h"
 
-#include "engine/players/card_set.h"
 #include "engine/players/contract_model.h"
 #include "engine/players/hidden_deal_sampler.h"
 #include "engine/players/rollout_policy.h"

@@ -1,5 +1,9 @@
 #include "invariant_checker.h"
 
+#include "engine/rules/contracts.h"
+#include "engine/rules/layout_rules.h"
+#include "engine/rules/trick_rules.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -7,10 +11,13 @@ namespace mavo::testing {
 
 namespace {
 
-// What each contract hands out in all, played to its end (by contract index).
-constexpr std::array<std::int64_t, ContractCount> ContractTotal{700,  400,  -400, -800,
-                                                                -160, -200, 200,  -240};
-constexpr std::int64_t MatchTotal = -2000;
+// What a match hands out in all: every seat chooses every contract once.
+constexpr std::int64_t MatchTotal = [] {
+    std::int64_t total = 0;
+    for (int contract = 0; contract < ContractCount; ++contract)
+        total += SeatCount * rules::ContractTotal(contract);
+    return total;
+}();
 
 std::int64_t Sum(const sim::Scores& scores) {
     return std::accumulate(scores.begin(), scores.end(), std::int64_t{0});
@@ -122,20 +129,21 @@ void InvariantChecker::CardPlayed(int seat, int card) {
     played_.set(card);
     const TCards& hand = table_->Seats[seat];
     if (table_->CurrentGame == MavoLayout) {
-        // The row of a suit grows outward from its jack.
-        const int rank = RankOf(card);
-        const bool layable = rank == JackRank || (rank < JackRank && table_->Laid[card + 1]) ||
-                             (rank > JackRank && table_->Laid[card - 1]);
-        Expect(layable, "a card was laid that did not fit the layout");
+        // The layout as it was before this card.
+        const rules::CardSet laidBefore = rules::FlagSet(table_->Laid) & ~rules::Bit(card);
+        Expect(rules::LayableCards(rules::Bit(card), laidBefore) != 0,
+               "a card was laid that did not fit the layout");
     } else {
         const int position = (seat - table_->Leader + SeatCount) % SeatCount;
         Expect(table_->Trick[position] == card, "the card is not at its seat's trick position");
         if (position == 0)
             trickLeader_ = seat;
         Expect(seat == (trickLeader_ + position) % SeatCount, "a seat played out of turn");
-        const int led = table_->Trick[0];
-        if (position > 0 && led >= 0 && SuitOf(card) != SuitOf(led))
-            Expect(!MavoTable::HasSuit(hand, SuitOf(led)), "a seat did not follow suit");
+        // The hand as it was before this card.
+        const rules::CardSet handBefore = rules::HandSet(hand.Cards) | rules::Bit(card);
+        const int led = position == 0 ? NoCard : table_->Trick[0];
+        Expect(rules::Contains(rules::LegalTrickCards(handBefore, led), card),
+               "a seat did not follow suit");
         for (int later = position + 1; later < SeatCount; ++later)
             Expect(table_->Trick[later] == NoCard, "a later trick position is already filled");
     }
@@ -147,20 +155,14 @@ void InvariantChecker::TrickSettled(int winner, int value) {
     CheckInsideDriverCall();
     Expect(ContractInPlay(), "a trick settled outside a contract");
     Expect(table_->CurrentGame > MavoLayout, "a trick settled in the layout contract");
-    // The highest card of the led suit wins; no other suit can.
-    int best = table_->Trick[0];
-    int bestPosition = 0;
     for (int position = 0; position < SeatCount; ++position) {
         const int card = table_->Trick[position];
         Expect(card >= 0 && played_.test(card) && !settled_.test(card),
                "a settled trick holds a card that was not played into it");
-        if (card >= 0 && SuitOf(card) == SuitOf(best) && card > best) {
-            best = card;
-            bestPosition = position;
-        }
         if (card >= 0)
             settled_.set(card);
     }
+    const int bestPosition = rules::TrickWinnerPosition(table_->Trick);
     Expect(winner == (trickLeader_ + bestPosition) % SeatCount, "the wrong seat won the trick");
     Expect(winner == table_->Leader, "the trick's winner does not lead next");
     if (winner >= 0 && winner < SeatCount)
@@ -210,7 +212,7 @@ void InvariantChecker::ScoresShown(const sim::Scores& scores) {
         expectedScores_ = now;
     }
     const std::int64_t handedOut = Sum(now) - sumAtContractStart_;
-    if (contract >= 0 && contract < ContractCount && handedOut != ContractTotal[contract])
+    if (rules::IsContract(contract) && handedOut != rules::ContractTotal(contract))
         Fail("contract " + std::to_string(contract) + " handed out " + std::to_string(handedOut));
     if (table_->MatchOver()) {
         if (Sum(now) != MatchTotal)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/cards.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// Sets of cards as 32 bits, bit n for card n: a suit is one byte and ranks rise with the
+// bits, so the rules below are a few shifts and masks. The table keeps its arrays of
+// slots and flags; these are how the rules (and the searching players) look at them.
+namespace mavo::rules {
+
+using CardSet = std::uint32_t;
+
+inline constexpr CardSet AllCards = 0xFFFFFFFFu;
+inline constexpr CardSet QueenCards = 0x20202020u;
+inline constexpr CardSet Jacks = 0x10101010u;
+inline constexpr CardSet SevensToTens = 0x0F0F0F0Fu;
+inline constexpr CardSet QueensToAces = 0xE0E0E0E0u;
+inline constexpr CardSet Aces = 0x80808080u;
+inline constexpr CardSet Sevens = 0x01010101u;
+
+constexpr CardSet Bit(int card) {
+    return CardSet{1} << card;
+}
+constexpr CardSet SuitCards(int suit) {
+    return CardSet{0xFFu} << (8 * suit);
+}
+constexpr bool Contains(CardSet cards, int card) {
+    return ((cards >> card) & 1u) != 0;
+}
+constexpr int CountOf(CardSet cards) {
+    return std::popcount(cards);
+}
+// The lowest and highest card numbers of a set that is not empty.
+constexpr int LowestCard(CardSet cards) {
+    return std::countr_zero(cards);
+}
+constexpr int HighestCard(CardSet cards) {
+    return 31 - std::countl_zero(cards);
+}
+// The cards of the set strictly above (below) the given card in its own suit.
+constexpr CardSet AboveInSuit(CardSet cards, int card) {
+    return cards & SuitCards(SuitOf(card)) & ~((Bit(card) << 1) - 1);
+}
+constexpr CardSet BelowInSuit(CardSet cards, int card) {
+    return cards & SuitCards(SuitOf(card)) & (Bit(card) - 1);
+}
+
+template <typename Visit> constexpr void ForEachCard(CardSet cards, Visit visit) {
+    while (cards != 0) {
+        visit(LowestCard(cards));
+        cards &= cards - 1;
+    }
+}
+
+// The cards in a seat's slots; empty slots add nothing. Worked out without branching on
+// the cards, which a deal makes unpredictable.
+constexpr CardSet HandSet(const std::array<int, HandSize>& slots) {
+    CardSet cards = 0;
+    for (int card : slots)
+        cards |= static_cast<CardSet>(card >= 0) << (card & 31);
+    return cards;
+}
+
+// The cards marked in a row of 32 flags (the layout).
+constexpr CardSet FlagSet(const std::array<bool, DeckSize>& flags) {
+    CardSet cards = 0;
+    for (int card = 0; card < DeckSize; ++card)
+        cards |= static_cast<CardSet>(flags[card]) << card;
+    return cards;
+}
+
+// The slots whose card is in the set, as bits: bit i for slot i.
+constexpr unsigned SlotsHolding(const std::array<int, HandSize>& slots, CardSet cards) {
+    unsigned bits = 0;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        const int card = slots[slot];
+        bits |= (static_cast<unsigned>(card >= 0) & (cards >> (card & 31))) << slot;
+    }
+    return bits;
+}
+
+} // namespace mavo::rules

@@ -1,0 +1,113 @@
+// The rules on their own: card sets in, answers out, no table needed.
+#include "engine/rules/contracts.h"
+#include "engine/rules/layout_rules.h"
+#include "engine/rules/trick_rules.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace mavo::rules {
+namespace {
+
+CardSet SetOf(std::initializer_list<int> cards) {
+    CardSet set = 0;
+    for (int card : cards)
+        set |= Bit(card);
+    return set;
+}
+
+TEST(Rules, EachContractHandsOutItsFixedSum) {
+    // The layout's three bonuses; eight tricks and every card of the deck otherwise.
+    const std::array<int, ContractCount> totals{700, 400, -400, -800, -160, -200, 200, -240};
+    for (int contract = 0; contract < ContractCount; ++contract)
+        EXPECT_EQ(ContractTotal(contract), totals[contract]) << Contracts[contract].name;
+}
+
+TEST(Rules, TheContractsScoringCards) {
+    EXPECT_EQ(ScoringCards(MavoLayout), 0u);
+    EXPECT_EQ(ScoringCards(Wist), 0u);
+    EXPECT_EQ(ScoringCards(Queens), QueenCards);
+    EXPECT_EQ(ScoringCards(HeartKing), Bit(KingOfHearts));
+    EXPECT_EQ(ScoringCards(Club10), Bit(TenOfClubs));
+    EXPECT_EQ(ScoringCards(DiamondsGame), SuitCards(Diamonds));
+    EXPECT_EQ(ScoringCards(Total),
+              QueenCards | Bit(KingOfHearts) | Bit(TenOfClubs) | SuitCards(Diamonds));
+}
+
+TEST(Rules, LegalTrickCardsFollowTheLedSuitWhenTheyCan) {
+    const CardSet hand = SetOf({CardOf(Hearts, Seven), CardOf(Spades, Ace), CardOf(Spades, Nine)});
+    EXPECT_EQ(LegalTrickCards(hand, NoCard), hand) << "the leader plays anything";
+    EXPECT_EQ(LegalTrickCards(hand, CardOf(Spades, Ten)),
+              SetOf({CardOf(Spades, Ace), CardOf(Spades, Nine)}));
+    EXPECT_EQ(LegalTrickCards(hand, CardOf(Clubs, Ten)), hand) << "no club: any card";
+    EXPECT_EQ(LegalTrickCards(0, CardOf(Clubs, Ten)), 0u);
+}
+
+TEST(Rules, TheHighestCardOfTheLedSuitWinsTheTrick) {
+    struct {
+        std::array<int, SeatCount> trick;
+        int played;
+        int winner;
+    } cases[] = {
+        {{CardOf(Hearts, Nine), CardOf(Hearts, Ace), CardOf(Spades, Ace), CardOf(Hearts, Ten)},
+         4,
+         1},
+        {{CardOf(Clubs, Seven), CardOf(Hearts, Ace), CardOf(Spades, Ace), CardOf(Diamonds, Ace)},
+         4,
+         0},
+        {{CardOf(Spades, King), CardOf(Spades, Ace), NoCard, NoCard}, 2, 1},
+        {{CardOf(Spades, King), CardOf(Spades, Ace), NoCard, NoCard}, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrickWinnerPosition(c.trick, c.played), c.winner);
+}
+
+TEST(Rules, EarlyEndsAskForTheScoringCardsAndFixedLengthsForTheHand) {
+    const CardSet queenLeft = Bit(CardOf(Clubs, Queen)) | Bit(CardOf(Clubs, Seven));
+    EXPECT_FALSE(TrickContractOver(Queens, queenLeft, Bit(CardOf(Clubs, Seven))));
+    EXPECT_TRUE(TrickContractOver(HeartKing, queenLeft, Bit(CardOf(Clubs, Seven))));
+    EXPECT_FALSE(TrickContractOver(Wist, queenLeft, Bit(CardOf(Clubs, Seven))));
+    EXPECT_TRUE(TrickContractOver(Wist, queenLeft, 0));
+}
+
+TEST(Rules, RowsGrowOutwardFromTheJacks) {
+    const CardSet hand = SetOf({CardOf(Hearts, JackRank), CardOf(Hearts, Ten),
+                                CardOf(Hearts, Queen), CardOf(Spades, Ten), CardOf(Spades, King)});
+    EXPECT_EQ(LayableCards(hand, 0), Bit(CardOf(Hearts, JackRank)));
+    EXPECT_EQ(LayableCards(hand, Bit(CardOf(Hearts, JackRank))), hand & SuitCards(Hearts));
+    // The spade jack opens the ten below it, the spade queen the king above it.
+    EXPECT_EQ(LayableCards(hand, SetOf({CardOf(Spades, JackRank), CardOf(Spades, Queen)})),
+              SetOf({CardOf(Hearts, JackRank), CardOf(Spades, Ten), CardOf(Spades, King)}));
+    // An ace of one suit opens nothing in the next suit, nor a seven in the suit before.
+    EXPECT_EQ(LayableCards(Bit(CardOf(Spades, Seven)), Bit(CardOf(Hearts, Ace))), 0u);
+    EXPECT_EQ(LayableCards(Bit(CardOf(Hearts, Ace)), Bit(CardOf(Spades, Seven))), 0u);
+}
+
+TEST(Rules, WhatALayLeadsTo) {
+    struct {
+        int card;
+        int holding;
+        int seatsWithCards;
+        LayOutcome outcome;
+    } cases[] = {
+        {CardOf(Hearts, Ace), 3, 4, {false, true, false}},
+        {CardOf(Hearts, Ace), 1, 4, {true, false, false}},
+        {CardOf(Hearts, Seven), 3, 3, {false, false, true}},
+        {CardOf(Hearts, Seven), 2, 2, {false, false, true}},
+        {CardOf(Hearts, Seven), 1, 2, {true, false, false}},
+        {CardOf(Hearts, Seven), 4, 1, {false, false, false}},
+        {CardOf(Hearts, Nine), 5, 4, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        const LayOutcome outcome = AfterLay(c.card, c.holding, [&c] { return c.seatsWithCards; });
+        EXPECT_EQ(outcome.finished, c.outcome.finished) << c.card << " " << c.holding;
+        EXPECT_EQ(outcome.extraTurn, c.outcome.extraTurn) << c.card << " " << c.holding;
+        EXPECT_EQ(outcome.skipsNext, c.outcome.skipsNext) << c.card << " " << c.holding;
+    }
+    EXPECT_EQ(FinishingBonus(0), 400);
+    EXPECT_EQ(FinishingBonus(2), 100);
+    EXPECT_EQ(FinishingBonus(3), 0);
+}
+
+} // namespace
+} // namespace mavo::rules
