@@ -63,8 +63,8 @@ void ShowTopListDialog(const std::string& exeDir, QWidget* owner) {
     (new TfrmRecords(exeDir, owner))->exec();
 }
 
-bool RecordMatchResultWithTopList(const MavoTable& table, const std::string& exeDir,
-                                  QWidget* owner) {
+RecordsUpdate RecordMatchResultWithTopList(const MavoTable& table, const std::string& exeDir,
+                                           QWidget* owner) {
     const TCards& human = table.Seats[HumanSeat];
     return RecordMatchResult(exeDir, human.Name, human.Score,
                              [&exeDir, owner] { ShowTopListDialog(exeDir, owner); });

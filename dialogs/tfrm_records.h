@@ -2,6 +2,7 @@
 
 #include "dialogs/game_dialog.h"
 #include "engine/mavo_table.h"
+#include "records/records_file.h"
 
 #include <string>
 
@@ -26,9 +27,9 @@ private:
 void ShowTopListDialog(const std::string& exeDir, QWidget* owner);
 
 // The match end's records update: enters the human's total into the records file and,
-// with the new file in place, shows the top list. Never throws; returns whether the list
-// was shown (a missing or unusable file shows nothing).
-bool RecordMatchResultWithTopList(const MavoTable& table, const std::string& exeDir,
-                                  QWidget* owner);
+// with the new file in place, shows the top list. Never throws; a missing or unusable file
+// shows nothing, and the answer says why the result could not be written.
+RecordsUpdate RecordMatchResultWithTopList(const MavoTable& table, const std::string& exeDir,
+                                           QWidget* owner);
 
 } // namespace mavo

@@ -1,6 +1,8 @@
 #include "records/posix_file.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -28,6 +30,54 @@ bool PosixFile::Close() {
     // a descriptor that another open has reused.
     const bool closed = ::close(std::exchange(descriptor_, -1)) == 0;
     return closed;
+}
+
+namespace {
+
+class RecordsFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "records file"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code ErrorOfLastCall() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+} // namespace
+
+std::error_code NotARegularFile() {
+    static const RecordsFileCategory category;
+    return {1, category};
+}
+
+PosixFile OpenRegularFile(const std::string& path, int flags, std::error_code& error) {
+    // Looked at before the open, since opening some devices already does something.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = ErrorOfLastCall();
+        return {};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = {EISDIR, std::generic_category()};
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = NotARegularFile();
+        return {};
+    }
+    PosixFile file(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // The name may have been replaced between the look and the open.
+    if (!file.IsOpen() || ::fstat(file.Descriptor(), &info) != 0) {
+        error = ErrorOfLastCall();
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = NotARegularFile();
+        return {};
+    }
+    error.clear();
+    return file;
 }
 
 long ReadFully(int descriptor, void* buffer, std::size_t size) {

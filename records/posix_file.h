@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 
 namespace mavo {
 
@@ -24,6 +25,14 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// Opens path (links followed) with the given flags only when it is a regular file, and
+// without blocking on the way: a FIFO, a device or a socket under that name is refused
+// before anything reads or writes it. On failure the handle is closed and error tells
+// why: the errno of the failed call, or NotARegularFile().
+PosixFile OpenRegularFile(const std::string& path, int flags, std::error_code& error);
+// The error of a name that exists but is not a regular file (nor a directory).
+std::error_code NotARegularFile();
 
 // Reads until size bytes are in or the file ends. Returns the bytes read, or -1 on error.
 long ReadFully(int descriptor, void* buffer, std::size_t size);

@@ -1,12 +1,13 @@
 #include "records/records_file.h"
 
 #include "records/exchange_sort.h"
+#include "records/file_replacement.h"
 #include "records/posix_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -23,8 +24,12 @@ constexpr char DefaultName[] = "Jack";
 
 // The records file is opened for reading and writing even to read it: a file that
 // cannot be written counts as unusable, for the top list as for the match end.
-PosixFile OpenExisting(const std::string& path) {
-    return PosixFile(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+PosixFile OpenExisting(const std::string& path, std::error_code& error) {
+    return OpenRegularFile(path, O_RDWR, error);
+}
+
+std::system_error FileError(const char* action, const std::string& path, std::error_code error) {
+    return std::system_error(error, std::string(action) + " file \"" + path + "\"");
 }
 
 // Hands over whole records from the current position, at most limit of them. A trailing
@@ -44,63 +49,51 @@ bool ReadRecords(int descriptor, std::size_t limit,
     return true;
 }
 
-bool WriteRecords(int descriptor, const std::vector<TScoreEntry>& records) {
+std::vector<unsigned char> FileBytesOf(const std::vector<TScoreEntry>& records) {
     std::vector<unsigned char> buffer;
     buffer.reserve(records.size() * ScoreEntrySize);
     for (const TScoreEntry& record : records) {
         const ScoreEntryBytes bytes = ToFileBytes(record);
         buffer.insert(buffer.end(), bytes.begin(), bytes.end());
     }
-    return WriteFully(descriptor, buffer.data(), buffer.size());
+    return buffer;
 }
 
-// Makes what was renamed into the directory survive a crash. Failing here loses
-// nothing that a reader sees now, so it is not treated as a failure.
-void SyncDirectoryOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    const std::string directory = parent.empty() ? std::string(".") : parent.string();
-    PosixFile handle(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.IsOpen())
-        ::fsync(handle.Descriptor());
+// The first ten whole records of a readable records file, byte for byte; nothing when
+// there is no such file.
+std::optional<std::vector<unsigned char>> FirstRecordBytes(const std::string& path) {
+    std::error_code error;
+    PosixFile file = OpenRegularFile(path, O_RDONLY, error);
+    if (!file.IsOpen())
+        return std::nullopt;
+    std::vector<unsigned char> bytes(MaxRecords * ScoreEntrySize);
+    const long got = ReadFully(file.Descriptor(), bytes.data(), bytes.size());
+    if (got < 0)
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(got) / ScoreEntrySize * ScoreEntrySize);
+    return bytes;
 }
 
 // Rewrites the file itself, for a directory that takes no new files: the records go
 // over the old ones from the start and the file is cut to their length, so it is never
-// empty in between. A failure part way leaves what was written so far.
-bool RewriteInPlace(const std::string& path, const std::vector<TScoreEntry>& records) {
-    PosixFile file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+// empty in between. A failure part way leaves what was written so far. Returns 0 or the
+// errno of the failure.
+int RewriteInPlace(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::error_code error;
+    PosixFile file = OpenRegularFile(path, O_WRONLY, error);
     if (!file.IsOpen())
-        return false;
-    const auto length = static_cast<off_t>(records.size() * ScoreEntrySize);
-    return WriteRecords(file.Descriptor(), records) &&
-           ::ftruncate(file.Descriptor(), length) == 0 && ::fsync(file.Descriptor()) == 0 &&
-           file.Close();
+        return error.category() == std::generic_category() ? error.value() : EINVAL;
+    errno = 0;
+    if (!WriteFully(file.Descriptor(), bytes.data(), bytes.size()) ||
+        ::ftruncate(file.Descriptor(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(file.Descriptor()) != 0 || !file.Close())
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
-// Writes the records to a new file beside path and renames it over path once it is
-// complete on disk. On any failure the new file is removed and path stays untouched.
-// Where the directory takes no new file, the file is rewritten in place instead.
-bool ReplaceWithRecords(const std::string& path, mode_t mode,
-                        const std::vector<TScoreEntry>& records) {
-    std::string tempPath = path + ".XXXXXX";
-    PosixFile temp(::mkostemp(tempPath.data(), O_CLOEXEC));
-    if (!temp.IsOpen())
-        return RewriteInPlace(path, records);
-    // mkostemp makes the file private to its owner; keep the permissions the list had.
-    ::fchmod(temp.Descriptor(), mode & 07777);
-    const bool written = WriteRecords(temp.Descriptor(), records) &&
-                         ::fsync(temp.Descriptor()) == 0 && temp.Close() &&
-                         ::rename(tempPath.c_str(), path.c_str()) == 0;
-    if (!written) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    SyncDirectoryOf(path);
-    return true;
-}
-
-[[noreturn]] void ThrowCreateFailure(const std::string& path, int error) {
-    throw std::system_error(error, std::generic_category(), "Cannot create file \"" + path + "\"");
+bool IsSymlink(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
 }
 
 } // namespace
@@ -116,35 +109,51 @@ std::string RecordsPath(const std::string& exeDir) {
     return exeDir + std::string(RecordsFileName);
 }
 
-void EnsureRecordsFile(const std::string& exeDir) {
+void EnsureRecordsFile(const std::string& exeDir, const std::string& startFrom) {
     const std::string path = RecordsPath(exeDir);
-    std::error_code ignored;
-    if (fs::exists(fs::symlink_status(path, ignored))) {
-        if (!fs::is_directory(fs::status(path, ignored)))
-            return;
-        ThrowCreateFailure(path, EISDIR);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        // There is something of that name: a regular file (or a link to one) is used as
+        // it is; anything else cannot hold the records.
+        if (::stat(path.c_str(), &info) != 0)
+            throw FileError("Cannot open", path, {errno, std::generic_category()});
+        if (S_ISDIR(info.st_mode))
+            throw FileError("Cannot create", path, {EISDIR, std::generic_category()});
+        if (!S_ISREG(info.st_mode))
+            throw FileError("Cannot use", path, NotARegularFile());
+        return;
     }
 
-    // O_EXCL: a file that appeared since the check above is left alone all the same.
-    PosixFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!file.IsOpen())
-        ThrowCreateFailure(path, errno);
-    const ScoreEntryBytes bytes = ToFileBytes(MakeScoreEntry(DefaultName, 0));
-    if (!WriteFully(file.Descriptor(), bytes.data(), bytes.size()) || !file.Close()) {
-        const int error = errno;
-        // A half-written file would count as existing at every later start; remove it.
-        ::unlink(path.c_str());
-        throw std::system_error(error, std::generic_category(),
-                                "Cannot write file \"" + path + "\"");
+    std::vector<unsigned char> bytes;
+    if (std::optional<std::vector<unsigned char>> kept =
+            startFrom.empty() ? std::nullopt : FirstRecordBytes(startFrom)) {
+        bytes = std::move(*kept);
+    } else {
+        const ScoreEntryBytes record = ToFileBytes(MakeScoreEntry(DefaultName, 0));
+        bytes.assign(record.begin(), record.end());
     }
+    const int error = CreateWithContent(path, bytes.data(), bytes.size(), 0666);
+    // EEXIST: a file that appeared since the look above is left alone all the same.
+    if (error != 0 && error != EEXIST)
+        throw FileError("Cannot create", path, {error, std::generic_category()});
 }
 
-bool RecordMatchResult(const std::string& exeDir, std::string_view name, std::int32_t score,
-                       const std::function<void()>& showTopList) {
+void CheckRecordsWritable(const std::string& exeDir) {
+    const std::string path = RecordsPath(exeDir);
+    std::error_code error;
+    if (!OpenExisting(path, error).IsOpen())
+        throw FileError("Cannot open", path, error);
+}
+
+RecordsUpdate RecordMatchResult(const std::string& exeDir, std::string_view playerName,
+                                std::int32_t score, const std::function<void()>& showTopList) {
+    RecordsUpdate update;
     try {
         // A link named Mavo.ini keeps pointing at the records: its target is rewritten,
         // with the new file made beside the target.
-        std::string path = RecordsPath(exeDir);
+        const std::string name = RecordsPath(exeDir);
+        const bool throughLink = IsSymlink(name);
+        std::string path = name;
         std::error_code unresolved;
         const fs::path target = fs::canonical(path, unresolved);
         if (!unresolved)
@@ -153,39 +162,63 @@ bool RecordMatchResult(const std::string& exeDir, std::string_view name, std::in
         list.reserve(MaxRecords + 1);
         mode_t mode = 0;
         {
-            PosixFile file = OpenExisting(path);
+            std::error_code error;
+            PosixFile file = OpenExisting(path, error);
             struct stat info {};
-            if (!file.IsOpen() || ::fstat(file.Descriptor(), &info) != 0)
-                return false;
+            if (file.IsOpen() && ::fstat(file.Descriptor(), &info) != 0)
+                error = {errno, std::generic_category()};
+            if (error) {
+                // A file removed while the program ran is not an error; a link to
+                // nothing is.
+                if (error != std::errc::no_such_file_or_directory || throughLink)
+                    update.failure = FileError("Cannot open", name, error).what();
+                return update;
+            }
             mode = info.st_mode;
             // A file written by this program holds at most ten records; of a longer one
             // only the first ten take part, and the rest is dropped by the rewrite.
             const auto keep = [&list](const TScoreEntry& record) { list.push_back(record); };
-            if (!ReadRecords(file.Descriptor(), MaxRecords, keep))
-                return false;
+            if (!ReadRecords(file.Descriptor(), MaxRecords, keep)) {
+                update.failure =
+                    FileError("Cannot read", path, {errno, std::generic_category()}).what();
+                return update;
+            }
         }
 
-        list.push_back(MakeScoreEntry(name, score));
+        list.push_back(MakeScoreEntry(playerName, score));
         ExchangeSortByScore(list);
         if (list.size() > MaxRecords)
             list.resize(MaxRecords);
 
-        if (!ReplaceWithRecords(path, mode, list) || !showTopList)
-            return false;
-        showTopList();
-        return true;
-    } catch (...) {
+        const std::vector<unsigned char> bytes = FileBytesOf(list);
+        ReplaceOutcome outcome = ReplaceWithContent(path, bytes.data(), bytes.size(), mode);
+        if (!outcome.temporaryMade)
+            outcome.error = RewriteInPlace(path, bytes);
+        if (outcome.error != 0) {
+            update.failure =
+                FileError("Cannot write", path, {outcome.error, std::generic_category()}).what();
+            return update;
+        }
+        if (showTopList) {
+            showTopList();
+            update.shown = true;
+        }
+    } catch (const std::exception& error) {
         // The match end goes on whatever happens to the records.
-        return false;
+        update.failure = error.what();
+    } catch (...) {
+        update.failure = "Cannot write the records file";
     }
+    return update;
 }
 
 void LoadTopList(const std::string& exeDir,
                  const std::function<void(const TScoreEntry&)>& receiver) {
     try {
-        PosixFile file = OpenExisting(RecordsPath(exeDir));
+        std::error_code ignored;
+        PosixFile file = OpenExisting(RecordsPath(exeDir), ignored);
         if (file.IsOpen())
-            ReadRecords(file.Descriptor(), std::numeric_limits<std::size_t>::max(), receiver);
+            ReadRecords(file.Descriptor(), MaxRecords, receiver);
     } catch (...) {
         // Records already handed over stay with the receiver; the rest is not shown.
     }

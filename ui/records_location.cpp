@@ -9,10 +9,13 @@
 
 namespace {
 
-// Makes the records file in dir unless it is there; the reason when that fails.
-std::string TryRecordsFileIn(const std::string& dir) {
+// Makes the records file in dir unless it is there (starting from the records at
+// startFrom when there are any) and checks that it can be written; the reason when
+// either fails.
+std::string TryRecordsFileIn(const std::string& dir, const std::string& startFrom = {}) {
     try {
-        mavo::EnsureRecordsFile(dir);
+        mavo::EnsureRecordsFile(dir, startFrom);
+        mavo::CheckRecordsWritable(dir);
         return {};
     } catch (const std::exception& failure) {
         return failure.what();
@@ -42,7 +45,9 @@ RecordsLocation ChooseRecordsLocation(const std::string& exeDir) {
     else if (!QDir().mkpath(QString::fromStdString(dataDir)))
         inDataDir = "Cannot create directory \"" + dataDir + "\"";
     else
-        inDataDir = TryRecordsFileIn(dataDir);
+        // A player whose file beside the executable has become unusable (written once
+        // by another user, say) keeps its top ten.
+        inDataDir = TryRecordsFileIn(dataDir, mavo::RecordsPath(exeDir));
     if (inDataDir.empty())
         return {dataDir, {}};
     return {exeDir, besideExecutable + "\n" + inDataDir};

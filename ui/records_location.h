@@ -2,10 +2,11 @@
 
 #include <string>
 
-// Where the records file lives, chosen once at start-up: beside the executable when it is
-// already there or can be made there, otherwise in the player's data directory
+// Where the records file lives, chosen once at start-up: beside the executable when the
+// file there can be opened for writing or made, otherwise in the player's data directory
 // ($XDG_DATA_HOME/Mavo, normally ~/.local/share/Mavo), directories made as needed. Either
-// way the file exists afterwards, holding the default record when it was just made.
+// way the file exists afterwards. One just made in the data directory starts from the
+// records of a readable file beside the executable, and otherwise holds the default record.
 struct RecordsLocation {
     // The directory, with its trailing '/'. When neither place works it is the
     // executable's directory, as for a program that keeps its records beside itself.

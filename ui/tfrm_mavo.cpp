@@ -264,7 +264,12 @@ void TfrmMavo::ShowScores() {
 }
 
 void TfrmMavo::RecordMatchResult() {
-    mavo::RecordMatchResultWithTopList(cardTable_, RecordsDir, this);
+    const mavo::RecordsUpdate update =
+        mavo::RecordMatchResultWithTopList(cardTable_, RecordsDir, this);
+    if (!update.failure.empty())
+        ShowWindowBox(this, mavo::MessageKind::Error,
+                      tr("The result could not be recorded.") + QLatin1Char('\n') +
+                          QString::fromStdString(update.failure));
 }
 
 void TfrmMavo::RepaintNow() {

@@ -77,6 +77,15 @@ private slots:
             << QStringList{"Low|-120", "High|300", "Zoë|5"};
         QTest::newRow("foreign bytes") << bytes(foreign) << QStringList{"\uFFFDx|7"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        // A longer file (never written by the game) shows its first ten records only.
+        std::vector<std::pair<std::string, std::int32_t>> twelve;
+        QStringList firstTen;
+        for (int k = 0; k < 12; ++k) {
+            twelve.push_back({"R" + std::to_string(k), 100 - k});
+            if (k < 10)
+                firstTen << QStringLiteral("R%1|%2").arg(k).arg(100 - k);
+        }
+        QTest::newRow("twelve records") << bytes(FileOf(twelve)) << firstTen;
     }
 
     void showsTheFileRowsInFileOrder() {
@@ -160,7 +169,7 @@ private slots:
             shownRows = Rows(List(shown));
             PressCloseBox(shown);
         });
-        QVERIFY(RecordMatchResultWithTopList(fixture.table, dir->Dir(), nullptr));
+        QVERIFY(RecordMatchResultWithTopList(fixture.table, dir->Dir(), nullptr).shown);
         QCOMPARE(shownRows, (QStringList{"Ann|25", "Jack|0"}));
     }
 
@@ -175,7 +184,7 @@ private slots:
             }
         });
         watch.start(5);
-        QVERIFY(!RecordMatchResultWithTopList(fixture.table, dir->Dir(), nullptr));
+        QVERIFY(!RecordMatchResultWithTopList(fixture.table, dir->Dir(), nullptr).shown);
         QTest::qWait(20);
         QVERIFY(!shown);
         QVERIFY(!std::filesystem::exists(File()));

@@ -3,10 +3,13 @@
 #include "records/temporary_directory.h"
 #include "records/utf8.h"
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -83,7 +86,10 @@ protected:
     // Runs the match end; the top list is "shown" by reading the file as it then stands.
     bool Finish(std::string_view name, std::int32_t score) {
         shownList.reset();
-        return RecordMatchResult(dir.Dir(), name, score, [this] { shownList = Load(); });
+        const RecordsUpdate update =
+            RecordMatchResult(dir.Dir(), name, score, [this] { shownList = Load(); });
+        failure = update.failure;
+        return update.shown;
     }
 
     std::vector<std::filesystem::path> DirectoryContents() const {
@@ -95,6 +101,8 @@ protected:
 
     TemporaryDirectory dir{"mavo-test-"};
     std::optional<Records> shownList;
+    // Why the last match end could not record its result.
+    std::string failure;
 };
 
 struct DirCase {
@@ -264,6 +272,7 @@ TEST_F(RecordsFile, RewriteKeepsTheFilePermissions) {
 TEST_F(RecordsFile, MissingFileOrDirectoryInItsPlaceChangesNothing) {
     EXPECT_FALSE(Finish("You", 10));
     EXPECT_FALSE(shownList.has_value());
+    EXPECT_EQ(failure, "") << "a file removed meanwhile is no error";
     EXPECT_TRUE(DirectoryContents().empty()) << "no file may be created";
 
     std::filesystem::create_directory(File());
@@ -362,8 +371,140 @@ TEST_F(RecordsFile, FailedWriteLeavesTheOldFileIntact) {
 
     EXPECT_FALSE(shown);
     EXPECT_FALSE(shownList.has_value());
+    EXPECT_NE(failure.find("Cannot write file \"" + File().string() + "\": File too large"),
+              std::string::npos)
+        << failure;
     EXPECT_EQ(ReadBytes(File()), before);
     EXPECT_EQ(DirectoryContents(), std::vector<std::filesystem::path>{"Mavo.ini"});
+}
+
+// Whatever bears the name Mavo.ini but cannot hold the records: start-up refuses it, the
+// top list shows nothing at once (no read that waits for ever), and the match end changes
+// nothing and says why.
+struct UnusableCase {
+    const char* title;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* cause;
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class UnusableFile : public RecordsFile, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableFile, IsRefusedWithoutWaitingAndReported) {
+    const UnusableCase& c = GetParam();
+    c.make(File());
+    ASSERT_THROW(EnsureRecordsFile(dir.Dir()), std::system_error);
+    try {
+        EnsureRecordsFile(dir.Dir());
+    } catch (const std::system_error& error) {
+        EXPECT_NE(std::string(error.what()).find(c.cause), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(CheckRecordsWritable(dir.Dir()), std::system_error);
+    EXPECT_TRUE(Load().empty());
+    EXPECT_FALSE(Finish("You", 10));
+    EXPECT_FALSE(shownList.has_value());
+    EXPECT_NE(failure.find("Mavo.ini"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(c.cause), std::string::npos) << failure;
+    EXPECT_EQ(DirectoryContents(), std::vector<std::filesystem::path>{"Mavo.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnusableFile,
+    ::testing::Values(UnusableCase{"Fifo",
+                                   [](const std::filesystem::path& file) {
+                                       ::mkfifo(file.c_str(), 0666);
+                                   },
+                                   "Not a regular file"},
+                      UnusableCase{"Directory",
+                                   [](const std::filesystem::path& file) {
+                                       std::filesystem::create_directory(file);
+                                   },
+                                   "Is a directory"},
+                      UnusableCase{"DanglingLink",
+                                   [](const std::filesystem::path& file) {
+                                       std::filesystem::create_symlink("gone.ini", file);
+                                   },
+                                   "No such file or directory"},
+                      UnusableCase{"LinkLoop",
+                                   [](const std::filesystem::path& file) {
+                                       std::filesystem::create_symlink("Mavo.ini", file);
+                                   },
+                                   "Too many levels of symbolic links"},
+                      UnusableCase{"Device",
+                                   [](const std::filesystem::path& file) {
+                                       std::filesystem::create_symlink("/dev/zero", file);
+                                   },
+                                   "Not a regular file"}),
+    [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.title; });
+
+TEST_F(RecordsFile, ReadOnlyFileIsReportedAtTheMatchEnd) {
+    const Bytes before = FileOf({{"Jack", 0}});
+    WriteBytes(File(), before);
+    std::filesystem::permissions(File(), std::filesystem::perms(0444));
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0777));
+    // Run where permissions bind; the failure comes back through the exit status.
+    EXPECT_TRUE(AsUnprivileged([this] {
+        return !Finish("You", 10) &&
+               failure == "Cannot open file \"" + File().string() + "\": Permission denied";
+    }));
+    EXPECT_EQ(ReadBytes(File()), before);
+}
+
+// A rewrite clears the temporaries that killed rewrites left behind, and only those:
+// names of another pattern, and a temporary that a live process holds, stay.
+TEST_F(RecordsFile, RewriteClearsStaleTemporariesOnly) {
+    WriteBytes(File(), FileOf({{"Jack", 0}}));
+    const std::vector<std::string> stale{"Mavo.ini.AbC123", "Mavo.ini.zzzzzz"};
+    const std::vector<std::string> kept{"Mavo.ini.bak", "Mavo.ini.ABCDEFG", "Other.ini.ABCDEF",
+                                        "Mavo.ini.Held99"};
+    for (const std::string& name : stale)
+        WriteBytes(dir.Path() / name, {1, 2, 3});
+    for (const std::string& name : kept)
+        WriteBytes(dir.Path() / name, {1, 2, 3});
+    const int held = ::open((dir.Path() / "Mavo.ini.Held99").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(Finish("You", 5));
+    ::close(held);
+    std::vector<std::filesystem::path> expected{"Mavo.ini"};
+    expected.insert(expected.end(), kept.begin(), kept.end());
+    std::vector<std::filesystem::path> left = DirectoryContents();
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+// A file made in a new place starts from the records of the old one where they can be
+// read: its first ten whole records, byte for byte.
+TEST_F(RecordsFile, NewFileStartsFromTheRecordsOfAnotherPlace) {
+    TemporaryDirectory old{"mavo-old-"};
+    const std::filesystem::path oldFile = old.Path() / "Mavo.ini";
+    Bytes foreign = FileOf(Ranked(100, 12));
+    foreign[1] = 0xE9; // bytes kept as they are, not read and written back
+    foreign[19] = 0x80;
+    struct Case {
+        const char* title;
+        std::optional<Bytes> oldContent;
+        Bytes expected;
+    };
+    const Bytes twelfthCut(foreign.begin(), foreign.begin() + 10 * ScoreEntrySize);
+    for (const Case& c :
+         {Case{"twelve records", WithTrailingJunk(foreign), twelfthCut},
+          Case{"empty", Bytes{}, Bytes{}}, Case{"missing", std::nullopt, FileOf({{"Jack", 0}})}}) {
+        std::filesystem::remove(File());
+        std::filesystem::remove(oldFile);
+        if (c.oldContent)
+            WriteBytes(oldFile, *c.oldContent);
+        EnsureRecordsFile(dir.Dir(), oldFile.string());
+        EXPECT_EQ(ReadBytes(File()), c.expected) << c.title;
+        if (c.oldContent) {
+            EXPECT_EQ(ReadBytes(oldFile), *c.oldContent) << c.title;
+        }
+    }
 }
 
 struct LoadCase {
@@ -394,7 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"Unsorted",
                                FileOf({{"A", -3}, {"B", 2}, {"C", 40}}),
                                {{"A", -3}, {"B", 2}, {"C", 40}}},
-                      LoadCase{"TwelveRecords", FileOf(Ranked(50, 12)), Ranked(50, 12)}),
+                      LoadCase{"TwelveRecordsShowTheFirstTen", FileOf(Ranked(50, 12)),
+                               Ranked(50, 10)}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.title; });
 
 TEST_F(RecordsFile, MissingFileListsNothing) {
@@ -422,7 +564,7 @@ TEST_F(RecordsFile, RandomFilesReadAndRewriteSoundly) {
             const std::string name = entry.Name();
             EXPECT_EQ(Utf8Sanitised(name), name);
         });
-        ASSERT_EQ(count, content.size() / ScoreEntrySize);
+        ASSERT_EQ(count, std::min(content.size() / ScoreEntrySize, MaxRecords));
         if (round % 20 != 0)
             continue;
 

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A program directory and a data home of one test's own; XDG_DATA_HOME names the data home
@@ -147,7 +150,72 @@ private slots:
         QVERIFY(started.window.CardTable().AcceptClicks);
     }
 
+    // Something beside the executable that bears the name but cannot hold records: the
+    // data directory takes over at once, without a box and without waiting on it.
+    void anUnusableNameBesideTheExecutableFallsBack_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link loop") << "loop";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("fifo") << "fifo";
+    }
+
+    void anUnusableNameBesideTheExecutableFallsBack() {
+        QFETCH(QString, kind);
+        Places places;
+        places.MakeProgramDir();
+        const QByteArray file = QFile::encodeName(places.ProgramDir() + "/Mavo.ini");
+        if (kind == "loop")
+            QVERIFY(::symlink("Mavo.ini", file.constData()) == 0);
+        else if (kind == "dangling")
+            QVERIFY(::symlink("gone.ini", file.constData()) == 0);
+        else
+            QVERIFY(::mkfifo(file.constData(), 0666) == 0);
+        StartedWindow started(places.Executable());
+        QCOMPARE(started.answerer.Titles, QStringList());
+        QCOMPARE(started.window.RecordsDir, places.DataDir().toStdString());
+        QCOMPARE(ReadFile(places.DataDir() + "Mavo.ini"), Records({{"Jack", 0}}));
+    }
+
+    // A records file that goes bad while the program runs: the match end says so.
+    void aResultThatCannotBeWrittenShowsTheErrorBox() {
+        Places places;
+        places.MakeProgramDir();
+        StartedWindow started(places.Executable());
+        const QString file = places.ProgramDir() + "/Mavo.ini";
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(places.ProgramDir() + "/gone.ini", file));
+        started.window.RecordMatchResult();
+        QCOMPARE(started.answerer.Titles, QStringList{"Error"});
+        const QString text = started.answerer.Texts.value(0);
+        QVERIFY2(text.startsWith("The result could not be recorded.\n"), qPrintable(text));
+        QVERIFY2(text.contains(file), qPrintable(text));
+    }
+
     // As an ordinary user, whom the directory's permissions bind.
+
+    // A file beside the executable that this user cannot write (one that a run as another
+    // user left there): the data directory takes over, starting from its records.
+    void anUnwritableFileBesideTheExecutableMovesItsRecordsToTheDataDirectory() {
+        if (RerunAsOrdinaryUser())
+            return;
+        Places places;
+        places.MakeProgramDir();
+        const QString file = places.ProgramDir() + "/Mavo.ini";
+        const QByteArray records = Records({{"Bea", 300}, {"Jack", 0}});
+        WriteFile(file, records);
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther));
+        StartedWindow started(places.Executable());
+        QCOMPARE(started.answerer.Titles, QStringList());
+        QCOMPARE(started.window.RecordsDir, places.DataDir().toStdString());
+        QCOMPARE(ReadFile(places.DataDir() + "Mavo.ini"), records);
+        QCOMPARE(ReadFile(file), records);
+
+        TfrmMavo& window = started.window;
+        window.Seats[0].Name = "Ann";
+        window.Seats[0].Score = 120;
+        window.RecordMatchResult();
+        QCOMPARE(started.topList, (QStringList{"Bea", "Ann", "Jack"}));
+    }
 
     void aReadOnlyProgramDirectoryPutsTheFileInTheDataDirectory() {
         if (RerunAsOrdinaryUser())
