@@ -3,10 +3,16 @@
 #include "records/temporary_directory.h"
 #include "sim_process.h"
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace mavo::testing {
@@ -20,6 +26,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+namespace fs = std::filesystem;
+
 const std::string ExamplePlayer = std::string("external:python3 ") + MAVO_EXAMPLE_PLAYER;
 
 class SimPlayers : public ::testing::Test {
@@ -28,11 +36,21 @@ protected:
 };
 
 TEST_F(SimPlayers, BadPlayersValuesAreUsageErrors) {
+    std::vector<std::vector<std::string>> cases;
     for (const std::string value :
          {"", "strong", "classic,classic,classic", "classic,classic,classic,classic,classic",
           "classic,,classic,classic", "Strong,classic,classic,classic",
-          "external:,classic,classic,classic", "human,classic,classic,classic"}) {
-        const SimRun run = RunSim({"--players", value}, scratch.Path());
+          "external:,classic,classic,classic", "human,classic,classic,classic"})
+        cases.push_back({"--players", value});
+    for (const std::string value :
+         {"", "Jack", "Jack=", "4=strong", "Bob=strong", "=strong", "1=external:", "Ben=human"})
+        cases.push_back({"--player", value});
+    cases.push_back({"--player", "1=strong", "--player", "jack=policy"});
+    for (const std::string value : {"", "0", "-1", "abc", "1e3", ".5", "5.", "86401"})
+        cases.push_back({"--player-timeout", value});
+    for (const std::vector<std::string>& arguments : cases) {
+        const std::string value = arguments[0] + " " + arguments[1];
+        const SimRun run = RunSim(arguments, scratch.Path());
         EXPECT_EQ(run.exitCode, 2) << value;
         EXPECT_EQ(run.out, "") << value;
         EXPECT_NE(run.err.find("usage: mavo-sim"), std::string::npos) << value;
@@ -102,6 +120,28 @@ TEST_F(SimPlayers, TheExamplePlayerPlaysAWholeMatchInAnySeat) {
     }
 }
 
+// A command with commas is given with --player, which wins over --players for its seat.
+TEST_F(SimPlayers, PlayerGivesOneSeatACommandWithCommas) {
+    const std::string withCommas =
+        "external:printf %s a,b >/dev/null; exec python3 " + std::string(MAVO_EXAMPLE_PLAYER);
+    const SimRun run = RunSim({"--player", "sandra=" + withCommas, "--players",
+                               "random,classic,strong,classic", "--player", "3=policy"},
+                              scratch.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[2].rfind("seat Jack classic:", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("seat Sandra external:", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4].rfind("seat Ben policy:", 0), 0u) << lines[4];
+}
+
+TEST_F(SimPlayers, HelpNamesEveryOption) {
+    const SimRun run = RunSim({"--help"}, scratch.Path());
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--players K,K,K,K", "--player SEAT=K", "--player-timeout"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
 TEST_F(SimPlayers, ABrokenOutsidePlayerStopsTheRunNamingItsSeat) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"while read l; do echo nope; done", "not one JSON object"},
@@ -112,6 +152,10 @@ TEST_F(SimPlayers, ABrokenOutsidePlayerStopsTheRunNamingItsSeat) {
         {"true", "exited"},
         {"exec >&-; cat >/dev/null", "closed its output"},
         {"read l; printf '{\"slot\"'", "in the middle of an answer"},
+        // Two answers to one request, in one write so that both are there at once.
+        {"python3 " + std::string(MAVO_EXAMPLE_PLAYER) +
+             " | while read a; do printf '%s\\n%s\\n' \"$a\" \"$a\"; done",
+         "more than one line for one request"},
     };
     for (const auto& [command, complaint] : cases) {
         const SimRun run = RunSim({"--players", "classic,external:" + command + ",classic,classic"},
@@ -122,6 +166,103 @@ TEST_F(SimPlayers, ABrokenOutsidePlayerStopsTheRunNamingItsSeat) {
         EXPECT_NE(run.err.find("seat Jack"), std::string::npos) << command << ": " << run.err;
         EXPECT_NE(run.err.find(complaint), std::string::npos) << command << ": " << run.err;
     }
+}
+
+// The process-group members of a player that are still alive (not zombies), found in /proc.
+std::vector<pid_t> LiveMembersOfGroup(pid_t group) {
+    std::vector<pid_t> members;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string text;
+        if (!std::getline(stat, text))
+            continue;
+        // pid (comm) state ppid pgrp ...: the command may hold spaces and parentheses.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        char state = 0;
+        pid_t parent = 0;
+        pid_t memberGroup = 0;
+        fields >> state >> parent >> memberGroup;
+        if (memberGroup == group && state != 'Z')
+            members.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return members;
+}
+
+// Waits up to two seconds for the player's group to be gone: a killed process takes a
+// moment to go.
+bool GroupEnds(pid_t group) {
+    for (int look = 0; look < 200; ++look) {
+        if (LiveMembersOfGroup(group).empty())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Players that hang: each is stopped by the time limit, named with its seat, and its whole
+// process group is gone when mavo-sim has ended, even a group that ignores SIGTERM. Each
+// player writes its process group's number first.
+TEST_F(SimPlayers, AHangingOutsidePlayerIsStoppedAndLeavesNothing) {
+    const std::string example = "python3 " + std::string(MAVO_EXAMPLE_PLAYER);
+    struct Case {
+        std::string command;
+        const char* timeout; // the Python player needs a moment to start on a busy machine
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        {"cat >/dev/null", "0.5", "no answer within 0.5 s"},
+        {"read l; printf '{\"slot\":0}'; cat >/dev/null", "0.5",
+         "its answer did not end with a newline within 0.5 s"},
+        {"trap '' TERM; exec >&-; sleep 60 & cat >/dev/null; wait", "0.5",
+         "it closed its output or exited without answering"},
+        {"trap '' TERM; " + example + "; while :; do sleep 1; done", "3",
+         "it did not exit within 3 s after its input was closed"},
+        {example + "; sleep 60 & exit 0", "3", ""},
+    };
+    const fs::path groupFile = scratch.Path() / "group";
+    for (const auto& [command, timeout, complaint] : cases) {
+        fs::remove(groupFile);
+        const auto start = std::chrono::steady_clock::now();
+        const SimRun run = RunSim({"--player-timeout", timeout, "--player",
+                                   "jack=external:echo $$ >" + groupFile.string() + "; " + command},
+                                  scratch.Path());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 20) << command;
+        if (complaint.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.exitCode, 1) << command;
+            EXPECT_NE(run.err.find("outside player of seat Jack: " + complaint), std::string::npos)
+                << command << ": " << run.err;
+        }
+        const pid_t group = std::stoi("0" + ReadFile(groupFile));
+        ASSERT_GT(group, 0) << command;
+        EXPECT_TRUE(GroupEnds(group)) << command << " left " << LiveMembersOfGroup(group).size();
+    }
+}
+
+// mavo-sim ended by a signal while it waits for a player ends the player's group too, and
+// then ends as the signal ends a program.
+TEST_F(SimPlayers, TerminatingTheRunEndsItsPlayers) {
+    const fs::path groupFile = scratch.Path() / "group";
+    const std::string player = "external:echo $$ >" + groupFile.string() +
+                               "; trap '' TERM; sleep 60 & cat >/dev/null; wait";
+    const pid_t sim = ::fork();
+    if (sim == 0) {
+        ::execl(MAVO_SIM_PATH, "mavo-sim", "--player", ("1=" + player).c_str(), nullptr);
+        ::_exit(127);
+    }
+    ASSERT_GT(sim, 0);
+    for (int look = 0; look < 500 && ReadFile(groupFile).empty(); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const pid_t group = std::stoi("0" + ReadFile(groupFile));
+    ASSERT_GT(group, 0);
+    ::kill(sim, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(sim, &status, 0), sim);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(GroupEnds(group)) << LiveMembersOfGroup(group).size() << " left";
 }
 
 } // namespace

@@ -11,12 +11,14 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace mavo::testing {
@@ -367,6 +369,59 @@ TEST_F(SimProgram, BadArgumentsGiveAOneLineUsageError) {
         EXPECT_NE(run.err.find("usage: mavo-sim [--seed N]"), std::string::npos) << shown;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
     }
+}
+
+// Records that cannot be kept stop the run with a message and status 1, at the start or
+// at the match end; none of them makes the run wait.
+TEST_F(SimProgram, RecordsThatCannotBeKeptFailTheRun) {
+    struct Case {
+        const char* title;
+        std::function<void(const fs::path& file)> make;
+        const char* complaint;
+        std::string prefix;
+    };
+    const auto tenRecords = [](const fs::path& file) {
+        std::string bytes;
+        for (int k = 0; k < 10; ++k)
+            bytes += std::string(1, '\1') + std::string(1, char('A' + k)) + std::string(14, '\0') +
+                     std::string(1, char(100 - k)) + std::string(3, '\0');
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    std::vector<Case> cases{
+        {"fifo", [](const fs::path& file) { ::mkfifo(file.c_str(), 0666); }, "Not a regular file",
+         ""},
+        {"dangling link", [](const fs::path& file) { fs::create_symlink("gone", file); },
+         "No such file or directory", ""},
+        {"link loop", [](const fs::path& file) { fs::create_symlink("Mavo.ini", file); },
+         "Too many levels of symbolic links", ""},
+    };
+    // A file size limit stands in for a full disk: ten records do not fit in 150 bytes,
+    // the one-line error does.
+    if (fs::exists("/usr/bin/prlimit"))
+        cases.push_back({"full disk", tenRecords, "not recorded: Cannot write file",
+                         "/usr/bin/prlimit --fsize=150"});
+    for (const Case& c : cases) {
+        const fs::path records = Scratch(c.title);
+        fs::create_directory(records);
+        c.make(records / "Mavo.ini");
+        SimStart start;
+        start.prefix = c.prefix;
+        const SimRun run = RunSim({"--records", records.string()}, scratch.Path(), start);
+        EXPECT_EQ(run.exitCode, 1) << c.title;
+        EXPECT_EQ(run.out, "") << c.title;
+        EXPECT_NE(run.err.find(c.complaint), std::string::npos) << c.title << ": " << run.err;
+        EXPECT_NE(run.err.find((records / "Mavo.ini").string()), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(SimProgram, AFullStandardOutputFailsTheRun) {
+    SimStart start;
+    start.stdoutPath = "/dev/full";
+    const SimRun run = RunSim({}, scratch.Path(), start);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the summary could not be written to standard output"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST_F(SimProgram, AnUnwritableTraceFailsWithoutPlaying) {

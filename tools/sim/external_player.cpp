@@ -2,13 +2,18 @@
 
 #include "engine/seat_view.h"
 #include "tools/sim/json_answer.h"
+#include "tools/sim/termination.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <initializer_list>
+#include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -18,6 +23,10 @@ namespace {
 
 // The longest answer line taken; anything longer is not an answer.
 constexpr std::size_t MaxAnswerBytes = 64 * 1024;
+// How long a player's process group has to end after SIGTERM before it gets SIGKILL.
+constexpr std::chrono::milliseconds Grace{500};
+// The longest step between two looks at a process that is being waited for.
+constexpr std::chrono::milliseconds Poll{20};
 
 void AppendBools(std::string& out, const bool* values, int count) {
     out += '[';
@@ -111,8 +120,9 @@ std::string RequestLine(const SeatView& view, const char* ask) {
     return line;
 }
 
-ExternalPlayer::ExternalPlayer(const std::string& command, std::string seatName)
-    : seatName_(std::move(seatName)) {
+ExternalPlayer::ExternalPlayer(const std::string& command, std::string seatName,
+                               std::chrono::milliseconds timeout)
+    : seatName_(std::move(seatName)), timeout_(timeout) {
     int input[2];
     int output[2];
     if (::pipe2(input, O_CLOEXEC) != 0)
@@ -124,9 +134,13 @@ ExternalPlayer::ExternalPlayer(const std::string& command, std::string seatName)
     }
     pid_ = ::fork();
     if (pid_ == 0) {
-        // The child: the pipes become its standard input and output; everything else of
-        // ours closes on exec.
-        ::signal(SIGPIPE, SIG_DFL);
+        // The child: a process group of its own, so that everything the command starts
+        // can be ended together; the signals the simulator ignores back to their
+        // defaults; the pipes as its standard input and output; everything else of ours
+        // closes on exec.
+        ::setpgid(0, 0);
+        for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+            ::signal(signal, SIG_DFL);
         if (::dup2(input[0], STDIN_FILENO) < 0 || ::dup2(output[1], STDOUT_FILENO) < 0)
             ::_exit(127);
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -137,39 +151,132 @@ ExternalPlayer::ExternalPlayer(const std::string& command, std::string seatName)
     toPlayer_ = input[1];
     fromPlayer_ = output[0];
     if (pid_ < 0) {
-        ::close(toPlayer_);
-        ::close(fromPlayer_);
-        toPlayer_ = fromPlayer_ = -1;
+        CloseStreams();
         Fail("cannot start the player");
     }
+    // Here too, so that the group exists before any signal is sent to it.
+    ::setpgid(pid_, pid_);
+    // Every wait on the player is a poll with a deadline.
+    ::fcntl(toPlayer_, F_SETFL, ::fcntl(toPlayer_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(fromPlayer_, F_SETFL, ::fcntl(fromPlayer_, F_GETFL) | O_NONBLOCK);
 }
 
 ExternalPlayer::~ExternalPlayer() {
-    Finish();
+    EndGroup();
 }
 
-void ExternalPlayer::Finish() {
+void ExternalPlayer::CloseStreams() {
     if (toPlayer_ >= 0)
         ::close(toPlayer_);
     if (fromPlayer_ >= 0)
         ::close(fromPlayer_);
     toPlayer_ = fromPlayer_ = -1;
-    if (pid_ > 0) {
-        if (failed_)
-            ::kill(pid_, SIGTERM);
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
+}
+
+void ExternalPlayer::Finish() {
+    if (pid_ <= 0)
+        return;
+    ExpectNothingMore();
+    CloseStreams();
+    // Waited for without being reaped: while the player is not reaped, its group's
+    // number cannot go to another process, so the group can still be ended safely.
+    const Clock::time_point deadline = Clock::now() + timeout_;
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, Poll)) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 &&
+            errno != EINTR)
+            break;
+        if (info.si_pid == pid_)
+            break;
+        ThrowIfTerminated();
+        if (Clock::now() >= deadline)
+            Fail("it did not exit within " + TimeLimit() + " after its input was closed");
+        std::this_thread::sleep_for(pause);
     }
+    EndGroup();
+}
+
+void ExternalPlayer::EndGroup() noexcept {
+    CloseStreams();
+    if (pid_ <= 0)
+        return;
+    ::kill(-pid_, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + Grace;
+    bool reaped = false;
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, Poll)) {
+        int status = 0;
+        if (!reaped) {
+            const pid_t waited = ::waitpid(pid_, &status, WNOHANG);
+            reaped = waited == pid_ || (waited < 0 && errno == ECHILD);
+        }
+        // Once the player is reaped, the group is gone when no member is left.
+        if (reaped && ::kill(-pid_, 0) != 0)
+            break;
+        if (Clock::now() >= deadline) {
+            ::kill(-pid_, SIGKILL);
+            while (!reaped && ::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    pid_ = -1;
 }
 
 void ExternalPlayer::Fail(const std::string& what) {
-    failed_ = true;
     throw std::runtime_error("outside player of seat " + seatName_ + ": " + what);
 }
 
-std::string ExternalPlayer::ReadLine() {
+std::string ExternalPlayer::TimeLimit() const {
+    std::ostringstream text;
+    text << std::chrono::duration<double>(timeout_).count() << " s";
+    return text.str();
+}
+
+bool ExternalPlayer::WaitFor(int descriptor, short events, Clock::time_point deadline) {
+    for (;;) {
+        ThrowIfTerminated();
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd watched[2] = {{descriptor, events, 0}, {TerminationDescriptor(), POLLIN, 0}};
+        const int ready = ::poll(watched, TerminationDescriptor() >= 0 ? 2 : 1,
+                                 static_cast<int>(std::min<long long>(left, 60'000)));
+        if (ready < 0 && errno != EINTR)
+            Fail("cannot wait for it");
+        if (ready > 0 && watched[0].revents != 0)
+            return true;
+    }
+}
+
+void ExternalPlayer::ExpectNothingMore() {
+    if (!buffer_.empty())
+        Fail("more than one line for one request");
+    char chunk[1];
+    const ssize_t got = ::read(fromPlayer_, chunk, sizeof chunk);
+    if (got > 0)
+        Fail("more than one line for one request");
+}
+
+void ExternalPlayer::SendRequest(const std::string& request, Clock::time_point deadline) {
+    std::size_t sent = 0;
+    while (sent < request.size()) {
+        const ssize_t wrote = ::write(toPlayer_, request.data() + sent, request.size() - sent);
+        if (wrote > 0) {
+            sent += static_cast<std::size_t>(wrote);
+            continue;
+        }
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0 && errno != EAGAIN)
+            Fail("it closed its input or exited");
+        if (!WaitFor(toPlayer_, POLLOUT, deadline))
+            Fail("it took no request within " + TimeLimit());
+    }
+}
+
+std::string ExternalPlayer::ReadLine(Clock::time_point deadline) {
     for (;;) {
         const std::size_t newline = buffer_.find('\n');
         if (newline != std::string::npos) {
@@ -181,31 +288,34 @@ std::string ExternalPlayer::ReadLine() {
             Fail("the answer is longer than " + std::to_string(MaxAnswerBytes) + " bytes");
         char chunk[4096];
         const ssize_t got = ::read(fromPlayer_, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
+        if (got > 0) {
+            buffer_.append(chunk, static_cast<std::size_t>(got));
             continue;
-        if (got < 0)
-            Fail("cannot read its answer");
+        }
         if (got == 0)
             Fail(buffer_.empty() ? "it closed its output or exited without answering"
                                  : "it closed its output in the middle of an answer");
-        buffer_.append(chunk, static_cast<std::size_t>(got));
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            Fail("cannot read its answer");
+        if (!WaitFor(fromPlayer_, POLLIN, deadline))
+            Fail(buffer_.empty() ? "no answer within " + TimeLimit()
+                                 : "its answer did not end with a newline within " + TimeLimit());
     }
 }
 
 int ExternalPlayer::Ask(const SeatView& view, const char* ask, const char* answerKey) {
     if (toPlayer_ < 0)
         Fail("it has already been finished");
-    const std::string request = RequestLine(view, ask);
-    std::size_t sent = 0;
-    while (sent < request.size()) {
-        const ssize_t wrote = ::write(toPlayer_, request.data() + sent, request.size() - sent);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            Fail("it closed its input or exited");
-        sent += static_cast<std::size_t>(wrote);
-    }
-    const std::string line = ReadLine();
+    // A line that came after the last answer belongs to no request; taken as the next
+    // answer, it would blame the player for the wrong thing.
+    ExpectNothingMore();
+    const Clock::time_point deadline = Clock::now() + timeout_;
+    SendRequest(RequestLine(view, ask), deadline);
+    const std::string line = ReadLine(deadline);
+    if (!buffer_.empty())
+        Fail("more than one line for one request");
     std::string error;
     const std::optional<long long> value = ParseAnswerMember(line, answerKey, error);
     if (!value)

@@ -11,6 +11,7 @@
 #include "tools/sim/sim_fault.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/simulation.h"
+#include "tools/sim/termination.h"
 #include "tools/sim/trace_writer.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
 // The records file lives in the given directory, or in a fresh temporary one that goes
-// away with the run; it is made with its default record first, as the game does.
+// away with the run; it is made with its default record first, as the game does, and it
+// must be writable: a run whose results would be lost does not start.
 std::string PrepareRecords(const SimOptions& options,
                            std::optional<mavo::TemporaryDirectory>& temporary) {
     std::string dir =
@@ -43,8 +45,9 @@ std::string PrepareRecords(const SimOptions& options,
         dir += '/';
     try {
         mavo::EnsureRecordsFile(dir);
+        mavo::CheckRecordsWritable(dir);
     } catch (const std::exception& error) {
-        throw std::runtime_error("cannot create the records file in " + dir + ": " + error.what());
+        throw std::runtime_error("cannot use the records file in " + dir + ": " + error.what());
     }
     return dir;
 }
@@ -77,6 +80,7 @@ int Run(const SimOptions& options) {
     settings.playerName = options.name;
     settings.recordsDir = PrepareRecords(options, temporary);
     settings.seats = options.seats;
+    settings.playerTimeout = options.playerTimeout;
 
     std::ofstream traceFile;
     std::ostream* trace = nullptr;
@@ -105,6 +109,7 @@ int Run(const SimOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     try {
         for (int match = 0; match < options.matches; ++match) {
+            ThrowIfTerminated();
             simulation.PlayMatch();
             // A reader that has gone away (a closed pipe) ends the run.
             if (trace != nullptr && !*trace)
@@ -136,16 +141,21 @@ int Run(const SimOptions& options) {
                    << '\n';
         }
     }
-    report.flush();
+    // A summary that cannot be written (a full disk, /dev/full) is a failed run.
+    if (!report.flush())
+        throw std::runtime_error(std::string("the summary could not be written to ") +
+                                 (&report == &std::cout ? "standard output" : "standard error"));
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // A closed pipe shows as a failed write, so the run can end in order and remove its
-    // temporary records directory.
+    // A closed pipe, and a file grown past the size limit, show as a failed write, so the
+    // run can end in order and remove its temporary records directory.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    InstallTerminationHandlers();
     std::ios::sync_with_stdio(false);
     const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
@@ -153,8 +163,8 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     if (parsed.options.showHelp) {
-        std::cout << Usage << '\n';
-        return 0;
+        std::cout << Usage << '\n' << SeatHelp << '\n';
+        return std::cout.flush() ? 0 : ExitFailure;
     }
     // Qt's SQL drivers are loaded only inside an application object.
     std::optional<QCoreApplication> application;
@@ -162,6 +172,11 @@ int main(int argc, char** argv) {
         application.emplace(argc, argv);
     try {
         return Run(parsed.options);
+    } catch (const Terminated& terminated) {
+        // Everything is cleaned up by now; end as the signal would have ended the run.
+        std::signal(terminated.Signal(), SIG_DFL);
+        std::raise(terminated.Signal());
+        return ExitFailure;
     } catch (const std::exception& error) {
         std::cerr << "mavo-sim: " << error.what() << '\n';
         return ExitFailure;

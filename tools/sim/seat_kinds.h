@@ -30,8 +30,20 @@ using SeatChoices = std::array<SeatChoice, SeatCount>;
 SeatChoices DefaultSeats();
 
 // Reads "K,K,K,K" (You, Jack, Sandra, Ben), each a kind's name (random, classic, strong,
-// policy) or external:COMMAND. A command runs to the next comma, so it holds none itself.
+// policy) or external:COMMAND. A command runs to the next comma, so it holds none itself
+// (one with commas is given with ParseSeatAssignment).
 // Nothing when the text is not four such values; error then says why.
 std::optional<SeatChoices> ParseSeats(std::string_view text, std::string& error);
+
+// One seat's choice.
+struct SeatAssignment {
+    int seat = 0;
+    SeatChoice choice;
+};
+
+// Reads "SEAT=K": the seat as 0..3 or by its name (You, Jack, Sandra, Ben; any case), and
+// one value as ParseSeats takes it, where an external:COMMAND runs to the end of the text,
+// commas and all. Nothing when it is not such a text; error then says why.
+std::optional<SeatAssignment> ParseSeatAssignment(std::string_view text, std::string& error);
 
 } // namespace mavo::sim

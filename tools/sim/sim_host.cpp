@@ -3,6 +3,7 @@
 #include "records/records_file.h"
 #include "tools/sim/sim_fault.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace mavo::sim {
@@ -52,13 +53,16 @@ void SimHost::RecordMatchResult() {
     if (recordsDir_.empty())
         return;
     const TCards& human = Table().Seats[HumanSeat];
-    mavo::RecordMatchResult(recordsDir_, human.Name, human.Score, [this] {
-        std::vector<TopEntry> entries;
-        LoadTopList(recordsDir_, [&entries](const TScoreEntry& entry) {
-            entries.push_back({entry.Name(), entry.Score});
+    const RecordsUpdate update =
+        mavo::RecordMatchResult(recordsDir_, human.Name, human.Score, [this] {
+            std::vector<TopEntry> entries;
+            LoadTopList(recordsDir_, [&entries](const TScoreEntry& entry) {
+                entries.push_back({entry.Name(), entry.Score});
+            });
+            observer_.TopListShown(entries);
         });
-        observer_.TopListShown(entries);
-    });
+    if (!update.failure.empty())
+        throw std::runtime_error("the match result was not recorded: " + update.failure);
 }
 
 void SimHost::RepaintNow() {}

@@ -2,6 +2,8 @@
 
 #include "records/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -27,7 +29,22 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t mi
     return value;
 }
 
-std::string CheckValue(std::string_view option, std::string_view value, SimOptions& options) {
+// Seconds as a decimal number above 0, up to a day, as milliseconds (at least one).
+std::optional<std::chrono::milliseconds> ParseSeconds(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos ||
+        text.front() == '.' || text.back() == '.')
+        return std::nullopt;
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, seconds);
+    if (error != std::errc() || ptr != end || seconds <= 0 || seconds > 86'400)
+        return std::nullopt;
+    return std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(
+                                                      std::chrono::duration<double>(seconds)));
+}
+
+std::string CheckValue(std::string_view option, std::string_view value, SimOptions& options,
+                       std::array<std::optional<SeatChoice>, SeatCount>& assigned) {
     if (option == "--seed") {
         const auto seed = ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
         if (!seed)
@@ -64,6 +81,21 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
             return error;
         options.seats = *seats;
         options.seatsGiven = true;
+    } else if (option == "--player") {
+        std::string error;
+        const std::optional<SeatAssignment> assignment = ParseSeatAssignment(value, error);
+        if (!assignment)
+            return error;
+        auto& seat = assigned[static_cast<std::size_t>(assignment->seat)];
+        if (seat)
+            return "--player gives seat " + std::to_string(assignment->seat) + " twice";
+        seat = assignment->choice;
+        options.seatsGiven = true;
+    } else if (option == "--player-timeout") {
+        const auto timeout = ParseSeconds(value);
+        if (!timeout)
+            return "--player-timeout needs a number of seconds above 0, at most 86400";
+        options.playerTimeout = *timeout;
     }
     return {};
 }
@@ -71,9 +103,11 @@ std::string CheckValue(std::string_view option, std::string_view value, SimOptio
 } // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
-    static const std::set<std::string_view> valued{"--seed",  "--matches", "--name",   "--records",
-                                                   "--trace", "--players", "--history"};
+    static const std::set<std::string_view> valued{"--seed",    "--matches", "--name",
+                                                   "--records", "--trace",   "--players",
+                                                   "--history", "--player",  "--player-timeout"};
     ParsedOptions parsed;
+    std::array<std::optional<SeatChoice>, SeatCount> assigned;
     std::set<std::string_view> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
@@ -85,7 +119,7 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
             parsed.error = "unknown argument '" + std::string(option) + "'";
             return parsed;
         }
-        if (!seen.insert(option).second) {
+        if (!seen.insert(option).second && option != "--player") {
             parsed.error = std::string(option) + " given twice";
             return parsed;
         }
@@ -93,9 +127,13 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
             parsed.error = std::string(option) + " needs a value";
             return parsed;
         }
-        parsed.error = CheckValue(option, arguments[++i], parsed.options);
+        parsed.error = CheckValue(option, arguments[++i], parsed.options, assigned);
         if (!parsed.error.empty())
             return parsed;
+    }
+    for (std::size_t seat = 0; seat < assigned.size(); ++seat) {
+        if (assigned[seat])
+            parsed.options.seats[seat] = *assigned[seat];
     }
     return parsed;
 }

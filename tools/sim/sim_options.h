@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "tools/sim/external_player.h"
 #include "tools/sim/seat_kinds.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +15,15 @@ namespace mavo::sim {
 
 inline constexpr std::string_view Usage =
     "usage: mavo-sim [--seed N] [--matches N] [--name NAME] [--records DIR] [--trace FILE|-] "
-    "[--players K,K,K,K] [--history FILE]";
+    "[--players K,K,K,K] [--player SEAT=K]... [--player-timeout SECONDS] [--history FILE]";
+
+// What --help prints after the usage line.
+inline constexpr std::string_view SeatHelp =
+    "  K is random, classic, strong, policy or external:COMMAND; --players gives the seats\n"
+    "  You, Jack, Sandra and Ben in order. --player SEAT=K gives one seat (SEAT 0..3 or its\n"
+    "  name) and may be repeated; its external:COMMAND runs to the end of the argument, so\n"
+    "  it may hold commas. --player wins over --players for its seat. An outside player has\n"
+    "  --player-timeout seconds (default 10) for each answer and for its exit at the end.";
 
 struct SimOptions {
     std::uint32_t seed = 1;
@@ -28,6 +38,8 @@ struct SimOptions {
     // Who plays each seat; given: the closing summary adds one line per seat.
     SeatChoices seats = DefaultSeats();
     bool seatsGiven = false;
+    // How long an outside player may take over an answer and over its exit.
+    std::chrono::milliseconds playerTimeout = DefaultPlayerTimeout;
     bool showHelp = false;
 };
 
@@ -37,7 +49,8 @@ struct ParsedOptions {
     std::string error;
 };
 
-// Reads the command line (without the program name). Each option may be given once.
+// Reads the command line (without the program name). Each option may be given once,
+// except --player, once for each seat.
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments);
 
 } // namespace mavo::sim

@@ -28,7 +28,7 @@ Simulation::Simulation(const SimulationSettings& settings, MatchObserver& observ
         const std::string name = seat == HumanSeat ? settings.playerName : ComputerNames[seat];
         std::unique_ptr<ComputerPlayer>& player = players_[static_cast<std::size_t>(seat)];
         if (choice.IsExternal())
-            player = std::make_unique<ExternalPlayer>(choice.command, name);
+            player = std::make_unique<ExternalPlayer>(choice.command, name, settings.playerTimeout);
         else if (seat != HumanSeat || !choice.Is("random"))
             player = choice.kind->make({tableRandom_, seed});
         // The simulated presser decides for a "random" human seat; nobody is asked.

@@ -2,12 +2,14 @@
 
 #include "engine/mavo_table.h"
 #include "engine/random_source.h"
+#include "tools/sim/external_player.h"
 #include "tools/sim/human_player.h"
 #include "tools/sim/match_observer.h"
 #include "tools/sim/seat_kinds.h"
 #include "tools/sim/sim_host.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,8 @@ struct SimulationSettings {
     std::string recordsDir;
     // Who plays each seat.
     SeatChoices seats = DefaultSeats();
+    // How long an outside player may take over an answer, and over its exit at the end.
+    std::chrono::milliseconds playerTimeout = DefaultPlayerTimeout;
 };
 
 // How one seat has done over the finished matches of a run.
