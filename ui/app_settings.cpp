@@ -4,7 +4,9 @@
 #include "engine/players/player_kinds.h"
 #include "engine/trick_pauses.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -47,25 +49,54 @@ bool HasFontSize(const QString& description) {
     return fields.size() > 2 && fields[2].toInt(&isNumber) > 0 && isNumber;
 }
 
+// The file QSettings("Mavo", "Mavo") keeps in its native format, found without opening it.
+QString SettingsFileName() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Mavo/Mavo.conf");
+}
+
+// Reading a FIFO waits for a writer, and a device may never end: only a regular file (or
+// none yet) is the settings file.
+bool IsSettingsFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return !info.exists() || info.isFile();
+}
+
 } // namespace
 
-AppSettings::AppSettings() : settings_(QStringLiteral("Mavo"), QStringLiteral("Mavo")) {}
+AppSettings::AppSettings() : fileName_(SettingsFileName()) {
+    // That one file alone, without the system-wide fallbacks: nothing else is read.
+    if (IsSettingsFile(fileName_))
+        settings_.emplace(fileName_, QSettings::NativeFormat);
+}
+
+QVariant AppSettings::value(const char* key) const {
+    const QString name = QLatin1String(key);
+    if (memory_.contains(name))
+        return memory_.value(name);
+    return settings_ ? settings_->value(name) : QVariant();
+}
 
 std::optional<QString> AppSettings::text(const char* key) const {
     // The native format reads every value back as text, except that an unquoted value
     // with commas comes back as a list and the @-forms as other types: all of those are
     // of the wrong type for a key whose value is one piece of text.
-    const QVariant value = settings_.value(QLatin1String(key));
-    if (value.typeId() != QMetaType::QString)
+    const QVariant stored = value(key);
+    if (stored.typeId() != QMetaType::QString)
         return std::nullopt;
-    return value.toString();
+    return stored.toString();
 }
 
 void AppSettings::write(const char* key, const QString& value) {
-    settings_.setValue(QLatin1String(key), value);
+    // Looked at again: the file may have been replaced since the start.
+    if (!settings_ || !IsSettingsFile(fileName_)) {
+        memory_.insert(QLatin1String(key), value);
+        return;
+    }
+    settings_->setValue(QLatin1String(key), value);
     // Straight to the disk; a failure (a read-only or missing directory) leaves the value
     // in force for this run only.
-    settings_.sync();
+    settings_->sync();
 }
 
 std::optional<QString> AppSettings::playerName() const {
@@ -82,12 +113,12 @@ void AppSettings::setPlayerName(const QString& name) {
 
 std::optional<QFont> AppSettings::tableFont() const {
     QString description;
-    const QVariant value = settings_.value(QLatin1String(FontKey));
-    if (value.typeId() == QMetaType::QString)
-        description = value.toString();
-    else if (value.typeId() == QMetaType::QStringList)
+    const QVariant stored = value(FontKey);
+    if (stored.typeId() == QMetaType::QString)
+        description = stored.toString();
+    else if (stored.typeId() == QMetaType::QStringList)
         // A description written by hand without quotes: its commas split it into a list.
-        description = value.toStringList().join(QLatin1Char(','));
+        description = stored.toStringList().join(QLatin1Char(','));
     else
         return std::nullopt;
 

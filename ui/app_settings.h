@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QSettings>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -15,7 +16,8 @@
 // others and the program never fails on its settings. Every setter writes the file at
 // once, so a program that is killed loses nothing; a value the getter would refuse is not
 // written. A file or directory that cannot be read or written only means that nothing is
-// remembered.
+// remembered. Only a regular file is read or written: anything else under the file's name
+// (a FIFO, a device, a directory) is left alone, and the values of this run stay in memory.
 class AppSettings {
 public:
     // The longest player name kept, in the characters the name input box counts.
@@ -55,12 +57,17 @@ public:
     void setTrickPauseMs(int milliseconds);
 
     // The file the settings live in (whether or not it exists).
-    QString fileName() const { return settings_.fileName(); }
+    QString fileName() const { return fileName_; }
 
 private:
     // The key's value when it was stored as text; nothing otherwise.
     std::optional<QString> text(const char* key) const;
+    QVariant value(const char* key) const;
     void write(const char* key, const QString& value);
 
-    QSettings settings_;
+    QString fileName_;
+    // The file's store; none while the name is taken by something that is no file.
+    std::optional<QSettings> settings_;
+    // Values kept for this run only, where the file could not take them.
+    QVariantMap memory_;
 };

@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
@@ -272,6 +279,38 @@ private slots:
         ExpectDefaults(settings);
         settings.setPlayerName(QStringLiteral("Ann"));
         QVERIFY(QFileInfo(SettingsFile()).isDir());
+    }
+
+    void aFifoIsNeitherReadNorWritten() {
+        QVERIFY(QDir().mkpath(MavoDir()));
+        QVERIFY(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600) == 0);
+        // A reader waiting on the FIFO would wait for ever; a watchman lets it go after a
+        // while, and notes that it had to.
+        std::atomic<bool> done = false;
+        std::atomic<bool> readerWaited = false;
+        std::thread watchman([&] {
+            for (int look = 0; look < 300 && !done; ++look)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const int writer = ::open(QFile::encodeName(SettingsFile()).constData(),
+                                      O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                readerWaited = true;
+                ::close(writer);
+            }
+        });
+        {
+            AppSettings settings;
+            ExpectDefaults(settings);
+            settings.setPlayerName(QStringLiteral("Ann"));
+            QCOMPARE(settings.playerName(), QStringLiteral("Ann"));
+        }
+        done = true;
+        watchman.join();
+        QVERIFY(!readerWaited);
+        struct stat info {};
+        QVERIFY(::lstat(QFile::encodeName(SettingsFile()).constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QFile::remove(SettingsFile());
     }
 
     void aDirectoryThatCannotBeMadeOnlyMeansNothingIsRemembered() {
