@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(ReadFile(file), records);
 
         TfrmMavo& window = started.window;
-        window.Seats[0].Name = "Ann";
-        window.Seats[0].Score = 120;
+        window.CardTable().Seats[0].Name = "Ann";
+        window.CardTable().Seats[0].Score = 120;
         window.RecordMatchResult();
         QCOMPARE(started.topList, (QStringList{"Bea", "Ann", "Jack"}));
     }
