@@ -77,6 +77,7 @@ void MatchRecorder::StartMatch(std::uint64_t seed, const std::string& player,
 
     matchId_ = id;
     nextInput_ = 1;
+    contractsWritten_ = 0;
     totals_ = {};
     opponents_ = opponents;
     mixed_ = false;
@@ -85,6 +86,7 @@ void MatchRecorder::StartMatch(std::uint64_t seed, const std::string& player,
 void MatchRecorder::ResumeMatch(const StoredMatch& match) {
     matchId_ = match.summary.id;
     nextInput_ = static_cast<int>(match.inputs.size());
+    contractsWritten_ = static_cast<int>(match.contracts.size());
     totals_ = match.contracts.empty() ? std::array<int, 4>{} : match.contracts.back().totals;
     mixed_ = match.summary.opponents == Mixed;
     opponents_.clear();
@@ -145,7 +147,7 @@ void MatchRecorder::RecordInput(const MatchInput& input) {
 
 void MatchRecorder::RecordContract(int number, int chooser, int contract,
                                    const std::array<int, 4>& totals) {
-    if (!matchId_)
+    if (!matchId_ || number <= contractsWritten_)
         return;
     const QString& path = database_.Path();
     const QSqlDatabase connection = database_.Connection();
@@ -186,6 +188,7 @@ void MatchRecorder::RecordContract(int number, int chooser, int contract,
     transaction.Commit();
 
     totals_ = totals;
+    contractsWritten_ = number;
     if (finished)
         matchId_.reset();
 }

@@ -36,7 +36,9 @@ public:
 
     void RecordInput(const MatchInput& input);
     // A contract has ended: its number 1..32 (the contracts played so far), its chooser,
-    // the contract, and the four seats' totals after it. The 32nd finishes the match.
+    // the contract, and the four seats' totals after it. The 32nd finishes the match. A
+    // contract the match has already (replayed when a match is continued) is not written
+    // again.
     void RecordContract(int number, int chooser, int contract, const std::array<int, 4>& totals);
 
     static constexpr int MatchContracts = 32;
@@ -47,6 +49,7 @@ private:
     const HistoryDatabase& database_;
     std::optional<qint64> matchId_;
     int nextInput_ = 0;
+    int contractsWritten_ = 0;
     std::array<int, 4> totals_{};
     std::string opponents_;
     bool mixed_ = false;

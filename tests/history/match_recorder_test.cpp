@@ -66,6 +66,31 @@ private slots:
         QVERIFY(match->contracts[1] == second);
     }
 
+    void continuedMatchGoesOnWhereItStopped() {
+        QTemporaryDir dir;
+        HistoryDatabase history(dir.path() + QStringLiteral("/history.sqlite"));
+        qint64 id = 0;
+        {
+            MatchRecorder first(history);
+            first.StartMatch(5, "You", "classic");
+            id = *first.MatchId();
+            first.RecordInput({Kind::Card, 1, {}});
+            first.RecordContract(1, 0, 2, {10, 20, 30, 40});
+        }
+        MatchRecorder recorder(history);
+        recorder.ResumeMatch(*LoadMatch(history, id));
+        // The replay finishes contract 1 again: it is in the history already.
+        recorder.RecordContract(1, 0, 2, {10, 20, 30, 40});
+        recorder.RecordInput({Kind::Card, 2, {}});
+        recorder.RecordContract(2, 1, 5, {15, 20, 30, 135});
+        const StoredMatch match = *LoadMatch(history, id);
+        QCOMPARE(match.inputs.size(), std::size_t{3});
+        QVERIFY(match.inputs.back() == (MatchInput{Kind::Card, 2, {}}));
+        QCOMPARE(match.contracts.size(), std::size_t{2});
+        QVERIFY(match.contracts[1] == (StoredContract{2, 1, 5, {5, 0, 0, 95}, {15, 20, 30, 135}}));
+        QCOMPARE(match.summary.contractsPlayed, 2);
+    }
+
     void lastContractFinishesTheMatchWithItsPlace_data() {
         QTest::addColumn<Totals>("totals");
         QTest::addColumn<int>("place");
