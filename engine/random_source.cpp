@@ -2,16 +2,22 @@
 
 #include <chrono>
 #include <cstdint>
+#include <random>
 
 namespace mavo {
 
 ClockRandom::ClockRandom() {
-    Reseed();
+    SeedNewMatch();
 }
 
-void ClockRandom::Reseed() {
+void ClockRandom::SeedNewMatch() {
+    // The clock and the system's entropy together: two copies of the game started in the
+    // same tick still deal differently.
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    generator_.Seed(static_cast<std::uint64_t>(ticks));
+    std::random_device entropy;
+    const std::uint64_t mixed =
+        static_cast<std::uint64_t>(ticks) ^ (std::uint64_t{entropy()} << 32u) ^ entropy();
+    generator_.Seed(mixed);
 }
 
 SeededRandom::SeededRandom(std::uint64_t seed) {

@@ -44,11 +44,13 @@ private:
 };
 
 // Where the table's chance comes from. Draws are uniform over 0..n-1 (no modulo bias).
-// Reseed is called at the start of every deal.
+// Reseed is called at the start of every deal, SeedNewMatch when a New command starts a
+// match.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual void Reseed() = 0;
+    virtual void SeedNewMatch() {}
 
     // The generator's state: kept as a match starts, it plays the match's chance again.
     std::uint64_t State() const { return generator_.State(); }
@@ -73,11 +75,15 @@ protected:
     Pcg32 generator_;
 };
 
-// The program's source: reseeded from the clock at every deal.
+// The program's source: seeded afresh from the clock at every New command, then one
+// stream for the whole match, so that the match's seed (its generator state as it
+// starts) and the player's inputs play it again. The deals are as random as with a seed
+// at every deal.
 class ClockRandom : public RandomSource {
 public:
     ClockRandom();
-    void Reseed() override;
+    void Reseed() override {}
+    void SeedNewMatch() override;
 };
 
 // A reproducible source for tests and the simulator: one stream from one seed;

@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = RunHistoryExportCommand(argc, argv))
         return *status;
     QApplication application(argc, argv);
-    // Chance comes from the clock, reseeded at every deal.
+    // Chance comes from the clock, seeded afresh at every New command.
     mavo::ClockRandom random;
     TfrmMavo frmMavo(random, QCoreApplication::applicationFilePath().toStdString());
     frmMavo.show();

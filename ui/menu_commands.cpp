@@ -69,6 +69,7 @@ void TfrmMavo::BuildOpponentsMenu(QMenu* options) {
     // One checkable item for each kind of player the window offers ("Strong Opponents");
     // none checked is the default Classic play.
     auto* kinds = new QActionGroup(options);
+    opponentsItems_ = kinds;
     kinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const mavo::players::PlayerKind& kind : mavo::players::PlayerKinds()) {
         if (kind.windowLabel.empty())
@@ -78,6 +79,8 @@ void TfrmMavo::BuildOpponentsMenu(QMenu* options) {
         item->setObjectName(QStringLiteral("mi") + QString::fromStdString(label).remove(' '));
         item->setCheckable(true);
         item->setChecked(settings_.opponents().toStdString() == kind.name);
+        item->setData(
+            QString::fromUtf8(kind.name.data(), static_cast<qsizetype>(kind.name.size())));
         kinds->addAction(item);
         const std::string_view name = kind.name;
         connect(item, &QAction::toggled, this,
@@ -91,7 +94,11 @@ void TfrmMavo::miOpponentsClick(std::string_view kind, bool checked) {
         return;
     const std::string_view chosen = checked ? kind : mavo::players::DefaultPlayerKind().name;
     settings_.setOpponents(QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size())));
+    const std::string before = opponentsKind_;
     SetOpponents(chosen);
+    // A change in the middle of a match alters its play from here on.
+    if (opponentsKind_ != before)
+        history_.RecordInput({mavo::history::MatchInput::Kind::Opponents, -1, opponentsKind_});
 }
 
 QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)()) {
@@ -155,6 +162,9 @@ void TfrmMavo::BuildMenu() {
     sheet->setStatusTip(tr("Score Sheet"));
     // No platform gives Ctrl+J a standard meaning.
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    QAction* history = AddItem(info, tr("History"), &TfrmMavo::miHistoryClick);
+    history->setObjectName("miHistory");
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     BuildAidsMenu(info);
 
     QMenu* help = AddMenu(bar, "miHelp", QStringLiteral("Help"), QStringLiteral("Help"));
@@ -168,6 +178,10 @@ void TfrmMavo::BuildMenu() {
 }
 
 void TfrmMavo::miNewClick() {
+    // A match is its seed and the player's inputs: the generator's state as it starts is
+    // kept in the history, and the match in play so far is given up there.
+    random_.SeedNewMatch();
+    history_.StartMatch(random_.State(), cardTable_.Seats[mavo::HumanSeat].Name, opponentsKind_);
     scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
     cardTable_.NewMatch();
@@ -193,6 +207,8 @@ void TfrmMavo::miPlayerNameClick() {
         name = input.textValue().toStdString();
         settings_.setPlayerName(input.textValue());
         scoreSheet_.NamesChanged(cardTable_);
+        // The name reaches the captions and the layout contract's finishing order.
+        history_.RecordInput({mavo::history::MatchInput::Kind::Name, -1, name});
     }
     RequestPaint();
 }

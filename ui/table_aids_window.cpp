@@ -154,7 +154,8 @@ int TfrmMavo::HintContract() {
 }
 
 void TfrmMavo::ComputerTurnBegins(int seat) {
-    if (!aids_.On || !aids_.StepOwed)
+    // A continued match's replay shows no steps.
+    if (replay_ != nullptr || !aids_.On || !aids_.StepOwed)
         return;
     // What has just happened stays on show for a step, with the pointer at the seat to play.
     aids_.StepOwed = false;
@@ -162,12 +163,6 @@ void TfrmMavo::ComputerTurnBegins(int seat) {
     RepaintNow();
     wait_->Run(TableAids::StepMs(CardTable().TrickPauseMs));
     aids_.StepSeat = -1;
-}
-
-void TfrmMavo::CardPlayed(int seat, int /*card*/) {
-    aids_.CardPlayed(CardTable(), seat);
-    if (aids_.On)
-        aids_.StepOwed = true;
 }
 
 void TfrmMavo::TrickSettled(int winner, int value) {

@@ -4,6 +4,8 @@
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
 #include "engine/players/player_kinds.h"
+#include "history/history_location.h"
+#include "history/match_replay.h"
 #include "records/records_file.h"
 #include "ui/app_settings.h"
 #include "ui/input_wait.h"
@@ -40,6 +42,10 @@ QFont DesignFont() {
 
 TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath, QWidget* parent)
     : QMainWindow(parent), random_(random), cardTable_(*this, random),
+      history_(mavo::history::DefaultHistoryPath(),
+               [this](const QString& failure) {
+                   ShowWindowBox(this, mavo::MessageKind::Error, failure);
+               }),
       canvas_(QSize(OuterWidth, OuterHeight), TableGreen), fontDialogFont_(DesignFont()) {
     setWindowTitle(QStringLiteral("Mavo"));
     QIcon icon;
@@ -155,6 +161,8 @@ bool TfrmMavo::FormCloseQuery() {
 
 void TfrmMavo::FormClose() {
     cardTable_.FinishOrder.clear();
+    // The match on the table stays in the history, unfinished, to be continued.
+    history_.LeaveMatch();
 }
 
 void TfrmMavo::closeEvent(QCloseEvent* event) {
@@ -223,12 +231,17 @@ bool TfrmMavo::IsLegalClick(int x, int y) const {
 }
 
 // --- The table's host ---
+// While a continued match is replayed (replay_ set) nothing is shown, drawn, sounded or
+// waited for: the replay runs to the player's next decision at once.
 
 void TfrmMavo::Beep() {
-    QApplication::beep();
+    if (replay_ == nullptr)
+        QApplication::beep();
 }
 
 void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
+    if (replay_ != nullptr)
+        return;
     // With the aids the passes, skips and finishes are notices on the table.
     if (aids_.On && kind == mavo::MessageKind::Information) {
         aids_.Notice = QString::fromStdString(text);
@@ -240,6 +253,15 @@ void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
 }
 
 int TfrmMavo::ChooseContract() {
+    if (replay_ != nullptr) {
+        if (cardTable_.Chooser != mavo::HumanSeat)
+            return cardTable_.PickComputerContract();
+        if (const std::optional<int> stored = replay_->TakeContract())
+            return *stored;
+        // The player's choice is the next decision: the chooser opens over the table.
+        EndReplayHere();
+        Beep();
+    }
     const mavo::MavoTable& table = cardTable_;
     // With the aids the player chooses seeing the new hand.
     if (aids_.On && table.Chooser == mavo::HumanSeat)
@@ -259,8 +281,14 @@ int TfrmMavo::ChooseContract() {
 }
 
 void TfrmMavo::ShowScores() {
+    // Into the history before the standings show: a program stopped while they are open
+    // has the contract kept.
+    if (replay_ != nullptr)
+        replay_->CheckContract(cardTable_);
+    history_.RecordContract(cardTable_);
     scoreSheet_.ContractEnded(cardTable_);
-    mavo::ShowScoreDialog(cardTable_, this);
+    if (replay_ == nullptr)
+        mavo::ShowScoreDialog(cardTable_, this);
 }
 
 void TfrmMavo::RecordMatchResult() {
@@ -273,11 +301,15 @@ void TfrmMavo::RecordMatchResult() {
 }
 
 void TfrmMavo::RepaintNow() {
+    if (replay_ != nullptr)
+        return;
     RepaintTable();
     table_->repaint();
 }
 
 void TfrmMavo::Pause(int milliseconds) {
+    if (replay_ != nullptr)
+        return;
     if (!aids_.On) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         return;
@@ -289,12 +321,28 @@ void TfrmMavo::Pause(int milliseconds) {
 }
 
 void TfrmMavo::ClearWholeTable() {
+    if (replay_ != nullptr)
+        return;
     canvas_.FillAll();
     table_->update();
 }
 
 void TfrmMavo::RepaintRequested() {
-    RequestPaint();
+    if (replay_ == nullptr)
+        RequestPaint();
+}
+
+void TfrmMavo::ContractChosen(int seat, int contract) {
+    if (seat == mavo::HumanSeat && replay_ == nullptr)
+        history_.RecordInput({mavo::history::MatchInput::Kind::Contract, contract, {}});
+}
+
+void TfrmMavo::CardPlayed(int seat, int card) {
+    if (seat == mavo::HumanSeat && replay_ == nullptr)
+        history_.RecordInput({mavo::history::MatchInput::Kind::Card, card, {}});
+    aids_.CardPlayed(CardTable(), seat);
+    if (aids_.On)
+        aids_.StepOwed = true;
 }
 
 void TfrmMavo::RequestPaint() {

@@ -12,6 +12,7 @@
 #include "ui/table_aids.h"
 #include "ui/table_canvas.h"
 #include "ui/table_layout.h"
+#include "ui/window_history.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -28,9 +29,14 @@
 class HelpWindow;
 class InputWait;
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QMenu;
 class TableView;
+
+namespace mavo::history {
+class ReplayScript;
+}
 
 // The program's one window: the card table under a menu bar. It owns the table (state and
 // rules, MavoTable) and is its host: the beeps, boxes, dialogs, the pause and the drawing
@@ -66,6 +72,12 @@ public:
     // the const access; the non-const one is for setting up a table by hand (tests).
     const mavo::MavoTable& CardTable() const { return cardTable_; }
     mavo::MavoTable& CardTable() { return cardTable_; }
+
+    // Continues a match of the history: it is replayed on the table with nothing shown
+    // up to the player's next decision, then the table shows it. The match on the table so
+    // far stays unfinished in the history. A match whose replay disagrees with the history
+    // is marked as not continuable, with a message, and nothing else changes.
+    void ContinueMatch(qint64 id);
 
     // --- Presses on the table ---
     // The window's entry for a press at a table point: the hand slot under it (if any)
@@ -125,6 +137,9 @@ public:
     void miTopClick();
     // Score Sheet: the contracts of the match on the table, kept up to date while open.
     void miScoreSheetClick();
+    // Info > History: the matches of the history; an unfinished one chosen there is
+    // continued.
+    void miHistoryClick();
     void miMavoHelpClick();
     void About1Click();
     // Scale Table to Window: the table grows with the window, or keeps its place.
@@ -161,6 +176,7 @@ public:
     void ClearWholeTable() override;
     void RepaintRequested() override;
     void ComputerTurnBegins(int seat) override;
+    void ContractChosen(int seat, int contract) override;
     void CardPlayed(int seat, int card) override;
     void TrickSettled(int winner, int value) override;
 
@@ -209,6 +225,11 @@ private:
     // Who decides for the three computer seats: one player of the named kind.
     void SetOpponents(std::string_view kind);
     void FitOuterSize();
+    // The Options menu shows the computer seats' kind as it plays now.
+    void ShowOpponentsChecked();
+    // A replay has reached the player's next decision inside a driver call: from here on
+    // the table is shown and the host acts as in play.
+    void EndReplayHere();
 
     AppSettings settings_;
     mavo::RandomSource& random_;
@@ -216,6 +237,12 @@ private:
     // The player of the computer seats' kind; none while they are the table's own Classic.
     std::unique_ptr<mavo::ComputerPlayer> opponents_;
     std::string opponentsKind_;
+    QActionGroup* opponentsItems_ = nullptr;
+    // The history of every match, opened at its first use.
+    WindowHistory history_;
+    // While a continued match is replayed: its inputs. The host then shows nothing and
+    // answers the player's chooser from them.
+    mavo::history::ReplayScript* replay_ = nullptr;
     TableCanvas canvas_;
     TableView* table_ = nullptr;
     // The font and colour dialogs open on their own last choice, not on the table's.

@@ -73,7 +73,8 @@ private slots:
             {"Contents", QKeySequence(Qt::Key_F1)},
             {"Last Trick", QKeySequence(Qt::CTRL | Qt::Key_L)},
             {"Hint", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
-            {"Score Sheet", QKeySequence(Qt::CTRL | Qt::Key_J)}};
+            {"Score Sheet", QKeySequence(Qt::CTRL | Qt::Key_J)},
+            {"History", QKeySequence(Qt::CTRL | Qt::Key_H)}};
         QStringList seen;
         for (QAction* menu : table.window.menuBar()->actions()) {
             QStringList items;
@@ -97,7 +98,7 @@ private slots:
                      "Game: New, -, Exit",
                      "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
                      "Table Aids, -, Scale Table to Window",
-                     "Info: Score, Top, Score Sheet", "Help: Contents, About.."}));
+                     "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.
         QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),
                  QStringLiteral("Ctrl+N"));

@@ -1,0 +1,184 @@
+#include "history/match_replay.h"
+
+#include "engine/players/player_kinds.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace mavo::history {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ReplayMismatch", text);
+}
+
+QString TotalsText(const std::array<int, 4>& totals) {
+    return QStringLiteral("%1, %2, %3, %4")
+        .arg(totals[0])
+        .arg(totals[1])
+        .arg(totals[2])
+        .arg(totals[3]);
+}
+
+int SlotHolding(const TCards& hand, int card) {
+    for (int slot = 0; slot < HandSize; ++slot) {
+        if (hand.Cards[slot] == card)
+            return slot;
+    }
+    return NoSlot;
+}
+
+// The host of a replay that nobody sees: no beeps, boxes, pauses or drawing; the
+// player's contracts come from the script, the computer seats pick their own.
+class SilentReplayHost : public TableHost {
+public:
+    // Thrown by the chooser once the inputs are used up: choosing is the player's next
+    // decision, and the replay is over.
+    struct DecisionReached {};
+
+    explicit SilentReplayHost(ReplayScript& script) : script_(script) {}
+    void Attach(MavoTable& table) { table_ = &table; }
+
+    void Beep() override {}
+    void ShowMessage(MessageKind, const std::string&) override {}
+    int ChooseContract() override {
+        if (table_->Chooser != HumanSeat)
+            return table_->PickComputerContract();
+        const std::optional<int> contract = script_.TakeContract();
+        if (!contract)
+            throw DecisionReached{};
+        return *contract;
+    }
+    void ShowScores() override { script_.CheckContract(*table_); }
+    void RecordMatchResult() override {}
+    void RepaintNow() override {}
+    void Pause(int) override {}
+    void ClearWholeTable() override {}
+
+private:
+    ReplayScript& script_;
+    MavoTable* table_ = nullptr;
+};
+
+// The computer seats of a replay on a table of its own.
+class ScratchSeats : public ReplaySeats {
+public:
+    ScratchSeats(MavoTable& table, RandomSource& random) : table_(table), random_(random) {}
+
+    void SetPlayerName(const std::string& name) override { table_.Seats[HumanSeat].Name = name; }
+    void SetOpponents(const std::string& kind) override {
+        player_.reset();
+        if (kind != players::DefaultPlayerKind().name)
+            player_ = players::FindPlayerKind(kind)->make({random_, 0});
+        for (int seat = HumanSeat + 1; seat < SeatCount; ++seat)
+            table_.SetComputerPlayer(seat, player_.get());
+    }
+
+private:
+    MavoTable& table_;
+    RandomSource& random_;
+    std::unique_ptr<ComputerPlayer> player_;
+};
+
+void ApplyChange(const MatchInput& input, ReplaySeats& seats) {
+    if (input.kind == MatchInput::Kind::Name) {
+        seats.SetPlayerName(input.text);
+        return;
+    }
+    if (!SeatableKind(input.text))
+        throw ReplayMismatch(Tr("its opponents (%1) cannot be seated in the game")
+                                 .arg(QString::fromStdString(input.text)));
+    seats.SetOpponents(input.text);
+}
+
+} // namespace
+
+ReplayScript::ReplayScript(const StoredMatch& match) : match_(match) {}
+
+std::optional<int> ReplayScript::TakeContract() {
+    if (Finished())
+        return std::nullopt;
+    const MatchInput& input = match_.inputs[next_];
+    if (input.kind != MatchInput::Kind::Contract)
+        throw ReplayMismatch(
+            Tr("the player chose a contract where the history has input %1 of another kind")
+                .arg(next_));
+    ++next_;
+    return input.value;
+}
+
+bool ReplayScript::CheckContract(const MavoTable& table) const {
+    const int number = table.GamesPlayed;
+    if (number > static_cast<int>(match_.contracts.size()))
+        return false;
+    const StoredContract& stored = match_.contracts[static_cast<std::size_t>(number - 1)];
+    std::array<int, 4> totals{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        totals[seat] = table.Seats[seat].Score;
+    if (stored.number != number || stored.chooser != table.Chooser ||
+        stored.contract != table.CurrentGame || stored.totals != totals)
+        throw ReplayMismatch(Tr("contract %1 ends with the totals %2 in the replay, but with %3 "
+                                "in the history")
+                                 .arg(number)
+                                 .arg(TotalsText(totals), TotalsText(stored.totals)));
+    return true;
+}
+
+bool SeatableKind(const std::string& kind) {
+    if (kind == players::DefaultPlayerKind().name)
+        return true;
+    const players::PlayerKind* found = players::FindPlayerKind(kind);
+    return found != nullptr && !found->windowLabel.empty();
+}
+
+void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, ReplaySeats& seats) {
+    const StoredMatch& match = script.Match();
+    if (match.inputs.empty() || match.inputs.front().kind != MatchInput::Kind::Opponents)
+        throw ReplayMismatch(Tr("the history does not say who its opponents were"));
+    seats.SetPlayerName(match.summary.player.toStdString());
+    ApplyChange(script.Take(), seats);
+    random.SetState(match.seed);
+    try {
+        table.NewMatch();
+        while (!script.Finished()) {
+            const std::size_t number = script.InputsPlayed();
+            const MatchInput& input = script.Take();
+            if (input.kind == MatchInput::Kind::Name || input.kind == MatchInput::Kind::Opponents) {
+                ApplyChange(input, seats);
+                continue;
+            }
+            const int slot = SlotHolding(table.Seats[HumanSeat], input.value);
+            if (input.kind == MatchInput::Kind::Contract || table.MatchOver() ||
+                !table.AcceptClicks || !table.IsLegalSlot(slot))
+                throw ReplayMismatch(
+                    Tr("input %1 of the history cannot be played at that point").arg(number));
+            table.PlaySlot(slot);
+        }
+    } catch (const std::logic_error& refused) {
+        // The table refused a contract the history gives.
+        throw ReplayMismatch(QString::fromStdString(refused.what()));
+    }
+}
+
+int VerifyReplay(const StoredMatch& match) {
+    ReplayScript script(match);
+    SeededRandom random(0);
+    SilentReplayHost host(script);
+    MavoTable table(host, random);
+    host.Attach(table);
+    ScratchSeats seats(table, random);
+    try {
+        ReplayMatch(table, random, script, seats);
+    } catch (const SilentReplayHost::DecisionReached&) {
+    }
+    if (table.GamesPlayed < static_cast<int>(match.contracts.size()))
+        throw ReplayMismatch(Tr("the replay ends in contract %1, but the history has %2 "
+                                "contracts finished")
+                                 .arg(table.GamesPlayed + 1)
+                                 .arg(match.contracts.size()));
+    return table.GamesPlayed;
+}
+
+} // namespace mavo::history

@@ -1,0 +1,219 @@
+// The window and its history: every match written as it is played, continued from the
+// History window exactly where it stopped, and a history that cannot be used reported once.
+#include "history/history_database.h"
+#include "history/history_location.h"
+#include "history/stored_match.h"
+#include "ui/window_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace mavo::history;
+
+namespace {
+
+QString HistoryPath() {
+    return DefaultHistoryPath();
+}
+
+void RemoveHistory() {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(HistoryPath() + QLatin1String(suffix));
+}
+
+// The table as the player sees it and the driver needs it.
+struct TableSnapshot {
+    std::array<mavo::TCards, mavo::SeatCount> seats;
+    std::array<std::array<bool, mavo::ContractCount>, mavo::SeatCount> played;
+    std::array<int, mavo::SeatCount> trick;
+    std::array<bool, mavo::DeckSize> laid;
+    int leader, chooser, contract, gamesPlayed;
+    bool choosePending, skipNext, acceptClicks;
+    std::string gameCaption, handCaption;
+    std::vector<std::string> finishOrder;
+
+    explicit TableSnapshot(const mavo::MavoTable& t)
+        : seats(t.Seats), played(t.PlayedGames), trick(t.Trick), laid(t.Laid), leader(t.Leader),
+          chooser(t.Chooser), contract(t.CurrentGame), gamesPlayed(t.GamesPlayed),
+          choosePending(t.ChoosePending), skipNext(t.SkipNext), acceptClicks(t.AcceptClicks),
+          gameCaption(t.GameCaption), handCaption(t.HandCaption), finishOrder(t.FinishOrder) {}
+
+    bool operator==(const TableSnapshot& other) const {
+        for (int seat = 0; seat < mavo::SeatCount; ++seat) {
+            if (seats[seat].Name != other.seats[seat].Name ||
+                seats[seat].Cards != other.seats[seat].Cards ||
+                seats[seat].Score != other.seats[seat].Score)
+                return false;
+        }
+        return played == other.played && trick == other.trick && laid == other.laid &&
+               leader == other.leader && chooser == other.chooser && contract == other.contract &&
+               gamesPlayed == other.gamesPlayed && choosePending == other.choosePending &&
+               skipNext == other.skipNext && acceptClicks == other.acceptClicks &&
+               gameCaption == other.gameCaption && handCaption == other.handCaption &&
+               finishOrder == other.finishOrder;
+    }
+};
+
+// A press on the first card the rules allow, through the window's own press handler.
+void PressFirstLegal(TfrmMavo& window) {
+    for (int slot = 0; slot < mavo::HandSize; ++slot) {
+        if (window.CardTable().IsLegalSlot(slot)) {
+            const mavo::layout::Point corner = mavo::layout::HandSlotPlace(slot);
+            window.FormMouseDown(corner.x + mavo::layout::CardWidth / 2,
+                                 corner.y + mavo::layout::CardHeight / 2);
+            return;
+        }
+    }
+    QFAIL("no legal card to press");
+}
+
+// Starts a match and presses until the given number of contracts is finished, then the
+// given number of presses more.
+void Play(TfrmMavo& window, int contracts, int pressesMore) {
+    window.findChild<QAction*>("miNew")->trigger();
+    while (window.CardTable().GamesPlayed < contracts)
+        PressFirstLegal(window);
+    for (int press = 0; press < pressesMore && !window.CardTable().MatchOver(); ++press)
+        PressFirstLegal(window);
+}
+
+std::vector<MatchSummary> Matches() {
+    HistoryDatabase history(HistoryPath());
+    return ListMatches(history);
+}
+
+void Execute(const QString& sql) {
+    HistoryDatabase history(HistoryPath());
+    QSqlQuery query(history.Connection());
+    QVERIFY2(query.exec(sql), qPrintable(sql));
+}
+
+} // namespace
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { RemoveHistory(); }
+
+    void nothingIsReadBeforeTheFirstMatch() {
+        WindowUnderTest table;
+        QVERIFY(ShowAndSettle(table.window));
+        QVERIFY(!QFile::exists(HistoryPath()));
+    }
+
+    void aContinuedMatchStandsWhereItStopped() {
+        std::optional<TableSnapshot> before;
+        std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);
+        {
+            WindowUnderTest table(11);
+            Play(table.window, 5, 3);
+            before.emplace(table.window.CardTable());
+        } // closed as a crash would close it: nothing more is written
+        const std::vector<MatchSummary> matches = Matches();
+        QCOMPARE(matches.size(), std::size_t{1});
+        QVERIFY(matches[0].Unfinished());
+        QCOMPARE(matches[0].contractsPlayed, 5);
+
+        // Another run of the game, on another stream of chance.
+        WindowUnderTest table(99);
+        QVERIFY(ShowAndSettle(table.window));
+        answerer.emplace(AnswerAsThePlayer);
+        table.window.ContinueMatch(matches[0].id);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *before);
+        QVERIFY(table.window.NeedsPaint);
+
+        // It goes on being written where it stopped.
+        const std::size_t inputs =
+            LoadMatch(HistoryDatabase(HistoryPath()), matches[0].id)->inputs.size();
+        PressFirstLegal(table.window);
+        QCOMPARE(LoadMatch(HistoryDatabase(HistoryPath()), matches[0].id)->inputs.size(),
+                 inputs + 1);
+    }
+
+    void aMatchStoppedAtThePlayersChoiceOpensTheChooser() {
+        ModalAnswerer answerer(AnswerAsThePlayer);
+        qint64 id = 0;
+        {
+            WindowUnderTest table(5);
+            Play(table.window, 4, 0); // contract 5 is the player's to choose
+            id = Matches()[0].id;
+        }
+        // The choice was made after the last contract; as if the program had stopped
+        // while the chooser was open, it is not in the history.
+        Execute(QStringLiteral("DELETE FROM inputs WHERE number = (SELECT max(number) FROM "
+                               "inputs WHERE kind = 'contract') AND match_id = %1")
+                    .arg(id));
+        WindowUnderTest table(6);
+        QVERIFY(ShowAndSettle(table.window));
+        answerer.Titles.clear();
+        table.window.ContinueMatch(id);
+        QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Choose a game")});
+        QCOMPARE(table.window.CardTable().GamesPlayed, 4);
+        QVERIFY(!table.window.CardTable().ChoosePending);
+        QVERIFY(table.window.CardTable().AcceptClicks);
+        // The choice made now is written.
+        QCOMPARE(LoadMatch(HistoryDatabase(HistoryPath()), id)->inputs.back().kind,
+                 MatchInput::Kind::Contract);
+    }
+
+    void aHistoryThatDisagreesIsMarkedAndTheTableStays() {
+        ModalAnswerer answerer(AnswerAsThePlayer);
+        WindowUnderTest table(3);
+        Play(table.window, 2, 2);
+        const qint64 first = Matches()[0].id;
+        Play(table.window, 1, 1); // New: the first match is given up
+        const TableSnapshot before(table.window.CardTable());
+        Execute(QStringLiteral("UPDATE matches SET state = 'in_play' WHERE id = %1").arg(first));
+        Execute(QStringLiteral("UPDATE contracts SET total_2 = total_2 + 10 WHERE number = 2 "
+                               "AND match_id = %1")
+                    .arg(first));
+        answerer.Titles.clear();
+        table.window.ContinueMatch(first);
+        QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Error")});
+        QVERIFY(answerer.Texts.back().contains(QLatin1String("cannot be continued")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == before);
+        const std::vector<MatchSummary> matches = Matches();
+        QCOMPARE(matches[1].id, first);
+        QCOMPARE(matches[1].state, match_state::Broken);
+        QVERIFY(matches[1].note.contains(QLatin1String("contract 2")));
+        QVERIFY(matches[0].Unfinished());
+    }
+
+    void newGivesUpTheMatchInPlay() {
+        ModalAnswerer answerer(AnswerAsThePlayer);
+        WindowUnderTest table(8);
+        Play(table.window, 1, 0);
+        Play(table.window, 0, 2);
+        const std::vector<MatchSummary> matches = Matches();
+        QCOMPARE(matches.size(), std::size_t{2});
+        QVERIFY(matches[0].Unfinished());
+        QCOMPARE(matches[1].state, match_state::Abandoned);
+    }
+
+    void anUnusableFileIsReportedOnceAndLeftAlone() {
+        QVERIFY(QDir().mkpath(QFileInfo(HistoryPath()).absolutePath()));
+        {
+            QFile file(HistoryPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a history\n");
+        }
+        ModalAnswerer answerer(AnswerAsThePlayer);
+        WindowUnderTest table(4);
+        Play(table.window, 1, 1);
+        Play(table.window, 0, 1);
+        QCOMPARE(answerer.Titles.count(QStringLiteral("Error")), 1);
+        const int error = static_cast<int>(answerer.Titles.indexOf(QStringLiteral("Error")));
+        QVERIFY(answerer.Texts[error].contains(HistoryPath()));
+        // Play went on: the chooser of each New, and the first contract's standings.
+        QCOMPARE(answerer.Titles.count(QStringLiteral("Score")), 1);
+        QFile file(HistoryPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not a history\n"));
+    }
+};
+
+QTEST_MAIN(HistoryWindowTest)
+#include "history_window_test.moc"

@@ -1,0 +1,57 @@
+// mavo-history-check FILE: checks a history file as the game would use it. The file must
+// pass SQLite's integrity check, and every unfinished match must replay on the game's
+// rules to its last input, as Continue replays it, in agreement with its stored contracts.
+// Prints one line per unfinished match; exit status 0 when all is well, 1 otherwise, 2 when
+// the file cannot be opened as a history.
+#include "history/history_database.h"
+#include "history/history_failure.h"
+#include "history/match_replay.h"
+#include "history/stored_match.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mavo-history-check FILE\n");
+        return 2;
+    }
+    using namespace mavo::history;
+    try {
+        const HistoryDatabase history(QString::fromLocal8Bit(argv[1]));
+        QSqlQuery integrity(history.Connection());
+        QString verdict = QStringLiteral("no answer");
+        if (integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next())
+            verdict = integrity.value(0).toString();
+        std::printf("integrity_check: %s\n", qPrintable(verdict));
+        bool good = verdict == QLatin1String("ok");
+
+        int finished = 0;
+        for (const MatchSummary& summary : ListMatches(history)) {
+            if (!summary.Unfinished()) {
+                finished += summary.state == match_state::Finished ? 1 : 0;
+                continue;
+            }
+            const StoredMatch match = *LoadMatch(history, summary.id);
+            try {
+                const int contracts = VerifyReplay(match);
+                std::printf("match %lld in play: %zu inputs, %d contracts finished (%d stored): "
+                            "stands at its last input\n",
+                            summary.id, match.inputs.size(), contracts,
+                            static_cast<int>(match.contracts.size()));
+            } catch (const ReplayMismatch& mismatch) {
+                std::printf("match %lld in play: cannot be continued: %s\n", summary.id,
+                            qPrintable(mismatch.reason()));
+                good = false;
+            }
+        }
+        std::printf("finished matches: %d\n", finished);
+        return good ? 0 : 1;
+    } catch (const HistoryFailure& failure) {
+        std::fprintf(stderr, "mavo-history-check: %s\n", failure.what());
+        return 2;
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/mavo_table.h"
+#include "history/history_database.h"
+#include "history/match_input.h"
+#include "history/match_recorder.h"
+#include "history/stored_match.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mavo::history {
+class HistoryFailure;
+}
+
+// The window's side of the history. The file is opened at its first use (a New or the
+// History window), never before the window shows. The match on the table is written as
+// it is played. The first failure of the run (a damaged or foreign file, a newer version,
+// a full disk, a read-only folder) is told once through the report, and the rest of the
+// run goes on without a history; the file is never changed by a failure.
+class WindowHistory {
+public:
+    using Report = std::function<void(const QString& message)>;
+
+    WindowHistory(QString path, Report report);
+    ~WindowHistory();
+    WindowHistory(const WindowHistory&) = delete;
+    WindowHistory& operator=(const WindowHistory&) = delete;
+
+    // The history, opened at the first call; nullptr when it cannot be used in this run.
+    const mavo::history::HistoryDatabase* Database();
+    // Why there is no history in this run; empty while it can be used.
+    const QString& Unavailable() const { return unavailable_; }
+
+    // A new match begins: the match in play so far is abandoned, the new one written.
+    void StartMatch(std::uint64_t seed, const std::string& player, const std::string& opponents);
+    // A stored match is continued: the one in play so far stays unfinished, and the
+    // continued one is written from now on.
+    void ResumeMatch(const mavo::history::StoredMatch& match);
+    // The window closes: the match in play stays unfinished.
+    void LeaveMatch();
+    // Whether a match in play is being written.
+    bool InMatch() const { return recorder_ && recorder_->MatchId().has_value(); }
+
+    void RecordInput(const mavo::history::MatchInput& input);
+    // The contract the table has just finished (its GamesPlayed-th), unless the history
+    // has it already.
+    void RecordContract(const mavo::MavoTable& table);
+
+    // Every match of the history, newest first; none when there is no history.
+    std::vector<mavo::history::MatchSummary> Matches();
+    // One stored match; nothing when it cannot be read or is gone.
+    std::optional<mavo::history::StoredMatch> Load(qint64 id);
+
+    // Marks a match that cannot be continued, with the reason.
+    void MarkBroken(qint64 id, const QString& reason);
+
+private:
+    // Runs a write; a failure is reported and ends the history for this run.
+    template <typename Write> void Guarded(Write write);
+    void Fail(const mavo::history::HistoryFailure& failure);
+
+    QString path_;
+    Report report_;
+    std::unique_ptr<mavo::history::HistoryDatabase> database_;
+    std::optional<mavo::history::MatchRecorder> recorder_;
+    QString unavailable_;
+    bool opened_ = false;
+};
