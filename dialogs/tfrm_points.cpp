@@ -3,6 +3,7 @@
 #include "dialogs/dialog_fonts.h"
 #include "records/exchange_sort.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -20,6 +21,10 @@ constexpr std::array<const char*, SeatCount> PointLabels{"lblPFirst", "lblPSecon
 constexpr std::array<const char*, SeatCount> DesignNames{"You", "Jack", "Sandra", "Ben"};
 constexpr int RowTop = 32;
 constexpr int RowStep = 30;
+constexpr int NameLeft = 16;
+constexpr int PointsLeft = 91;
+// A name ends this far before the scores' column, at the latest.
+constexpr int ColumnGap = 4;
 
 } // namespace
 
@@ -42,10 +47,10 @@ TfrmPoints::TfrmPoints(const MavoTable& table, QWidget* owner)
     for (int row = 0; row < SeatCount; ++row) {
         const int top = RowTop + RowStep * row;
         lblNames[row] =
-            MakeLabel(GroupBox1, NameLabels[row], QRect(16, top, 0, 16), rowFont, DialogBlue);
+            MakeLabel(GroupBox1, NameLabels[row], QRect(NameLeft, top, 0, 16), rowFont, DialogBlue);
         SetAutoSizedCaption(*lblNames[row], QString::fromLatin1(DesignNames[row]));
-        lblPoints[row] =
-            MakeLabel(GroupBox1, PointLabels[row], QRect(91, top, 50, 16), rowFont, DialogBlack);
+        lblPoints[row] = MakeLabel(GroupBox1, PointLabels[row], QRect(PointsLeft, top, 50, 16),
+                                   rowFont, DialogBlack);
         lblPoints[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblPoints[row]->setText(QStringLiteral("0"));
     }
@@ -61,7 +66,14 @@ void TfrmPoints::FormCreate(const MavoTable& table) {
     for (int row = 0; row < SeatCount; ++row) {
         const QString name = QString::fromStdString(Standings[row].Name());
         const QString points = QString::number(Standings[row].Score);
-        SetAutoSizedCaption(*lblNames[row], name);
+        // A name too long for its column is cut with an ellipsis, so that it never runs
+        // into the score; the whole name stays in its tooltip.
+        const QString shown =
+            QFontMetrics(lblNames[row]->font())
+                .elidedText(name, Qt::ElideRight, PointsLeft - NameLeft - ColumnGap);
+        SetAutoSizedCaption(*lblNames[row], shown);
+        lblNames[row]->setToolTip(shown == name ? QString() : name);
+        lblNames[row]->setAccessibleName(name);
         lblPoints[row]->setText(points);
         // Read on its own, a bare number would not say whose it is.
         lblPoints[row]->setAccessibleName(name + QStringLiteral(": ") + points);

@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("negative scores below zero")
             << FourSeats{{{"You", -30}, {"Jack", 12}, {"Sandra", -5}, {"Ben", 0}}}
             << QStringList{"Jack", "Ben", "Sandra", "You"} << QStringList{"12", "0", "-5", "-30"};
-        QTest::newRow("long name cut to 15")
+        QTest::newRow("long name cut to 15, elided before the score")
             << FourSeats{{{"Maximilian Meier", 1234567},
                           {"Jack", 0},
                           {"Sandra", 0},
@@ -82,13 +82,30 @@ private slots:
         TfrmPoints& form = Open(seats);
         for (int row = 0; row < SeatCount; ++row) {
             auto* name = Child<QLabel>(form, NameLabels[row]);
-            QCOMPARE(name->text(), names[row]);
-            QCOMPARE(name->width(), QFontMetrics(name->font()).horizontalAdvance(names[row]));
+            // A name that would run into the score's column is cut short with an ellipsis
+            // and shown whole in its tooltip; any other is shown as it is.
+            const QString& full = names[row];
+            if (name->text() != full) {
+                QVERIFY2(name->text().endsWith(QChar(0x2026)), qPrintable(name->text()));
+                QVERIFY(full.startsWith(name->text().chopped(1)));
+                QCOMPARE(name->toolTip(), full);
+            }
+            QCOMPARE(name->width(), QFontMetrics(name->font()).horizontalAdvance(name->text()));
+            QVERIFY2(name->geometry().right() < Child<QLabel>(form, PointLabels[row])->x() - 2,
+                     qPrintable(full));
             QCOMPARE(Child<QLabel>(form, PointLabels[row])->text(), points[row]);
             // A screen reader hears whose score a number is.
             QCOMPARE(Child<QLabel>(form, PointLabels[row])->accessibleName(),
                      names[row] + ": " + points[row]);
         }
+    }
+
+    void ordinaryNamesAreShownWhole() {
+        TfrmPoints& form = Open({{{"Bo", 0}, {"Jack", 0}, {"Sandra", 0}, {"Ben", 0}}});
+        for (int row = 0; row < SeatCount; ++row)
+            QVERIFY(!Child<QLabel>(form, NameLabels[row])->text().contains(QChar(0x2026)));
+        QCOMPARE(Child<QLabel>(form, "lblFirst")->text(), QString("Bo"));
+        QCOMPARE(Child<QLabel>(form, "lblFirst")->toolTip(), QString());
     }
 
     void laysOutTheFormAsDesigned() {
