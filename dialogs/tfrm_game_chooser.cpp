@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -22,6 +23,7 @@ constexpr int ListWidth = 121;
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -236,7 +238,12 @@ int RunContractChooser(const ChooserContent& content, QWidget* owner) {
     int chosen = NoContract;
     QObject::connect(chooser, &TfrmGameChooser::ContractChosen,
                      [&chosen](int contract) { chosen = contract; });
+    const QPointer<TfrmGameChooser> open(chooser);
     chooser->exec();
+    // The event loop ended without the dialog's own close (the application is quitting):
+    // there is no answer, and the dialog goes now.
+    if (chosen == NoContract)
+        delete open.data();
     return chosen;
 }
 

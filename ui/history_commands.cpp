@@ -75,7 +75,8 @@ void TfrmMavo::ContinueMatch(qint64 id) {
     WindowSeats seats(cardTable_, [this](std::string_view kind) { SetOpponents(kind); });
     replay_ = &script;
     try {
-        mavo::history::ReplayMatch(cardTable_, random_, script, seats);
+        // The player's next decision may be the chooser, which a quit can end.
+        RunDriver([&] { mavo::history::ReplayMatch(cardTable_, random_, script, seats); });
     } catch (const mavo::history::ReplayMismatch& mismatch) {
         // The replay above agreed; this one cannot disagree unless the players changed in
         // between. The match is given up as broken; New starts afresh.

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -184,7 +185,7 @@ void TfrmMavo::miNewClick() {
     history_.StartMatch(random_.State(), cardTable_.Seats[mavo::HumanSeat].Name, opponentsKind_);
     scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
-    cardTable_.NewMatch();
+    RunDriver([this] { cardTable_.NewMatch(); });
     CloseIfOwed();
 }
 
@@ -214,22 +215,25 @@ void TfrmMavo::miPlayerNameClick() {
 }
 
 void TfrmMavo::miFontClick() {
-    // Qt's own font dialog, as QFontDialog::getFont makes it, with every control named.
-    QFontDialog dialog(fontDialogFont_, this);
+    // Qt's own font dialog, as QFontDialog::getFont makes it, with every control named,
+    // opened at the font the table's texts have now.
+    // The family the texts are really drawn in, so that the dialog finds it in its list
+    // (a missing face such as "MS Sans Serif" is drawn in a substitute).
+    QFont current = canvas_.Font;
+    current.setFamily(QFontInfo(canvas_.Font).family());
+    QFontDialog dialog(current, this);
     NameUnnamedControls(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QFont font = dialog.selectedFont();
-    fontDialogFont_ = font;
     SetWindowFont(font);
     settings_.setTableFont(font);
 }
 
 void TfrmMavo::SetWindowFont(const QFont& font) {
-    // From now on the table's texts are in the window's font and its colour, whole: the
-    // aqua, bold, 10-point setting of the start is gone for the rest of the run.
+    // From now on the table's texts are in this font, whole (the bold, 10-point setting
+    // of the start is gone). Qt's font dialog offers no colour, so they keep theirs.
     canvas_.Font = font;
-    canvas_.FontColor = table_->palette().color(QPalette::WindowText);
     table_->setFont(font);
     scoreSheet_.FontChanged(canvas_.Font);
 }

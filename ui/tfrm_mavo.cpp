@@ -46,7 +46,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
                [this](const QString& failure) {
                    ShowWindowBox(this, mavo::MessageKind::Error, failure);
                }),
-      canvas_(QSize(OuterWidth, OuterHeight), TableGreen), fontDialogFont_(DesignFont()) {
+      canvas_(QSize(OuterWidth, OuterHeight), TableGreen) {
     setWindowTitle(QStringLiteral("Mavo"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/mavo.png"));
@@ -122,7 +122,6 @@ void TfrmMavo::ApplySettings() {
     if (const std::optional<QString> name = settings_.playerName())
         cardTable_.Seats[mavo::HumanSeat].Name = name->toStdString();
     if (const std::optional<QFont> font = settings_.tableFont()) {
-        fontDialogFont_ = *font;
         SetWindowFont(*font);
     }
     if (const std::optional<QColor> colour = settings_.tableColour()) {
@@ -172,7 +171,7 @@ void TfrmMavo::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!FormCloseQuery()) {
+    if (!quitting_ && !FormCloseQuery()) {
         event->ignore();
         return;
     }
@@ -215,11 +214,31 @@ void TfrmMavo::FormMouseDown(int x, int y) {
     HideFocusFrame();
     if (!cardTable_.AcceptClicks)
         return;
-    if (aids_.On)
-        PressWithAids(x, y);
-    else
-        HandleClick(x, y, false);
+    RunDriver([this, x, y] {
+        if (aids_.On)
+            PressWithAids(x, y);
+        else
+            HandleClick(x, y, false);
+    });
     CloseIfOwed();
+}
+
+namespace {
+
+// Thrown through the driver when the chooser's event loop ends without the chooser's own
+// close: the application has been told to quit.
+struct QuitDuringChooser {};
+
+} // namespace
+
+void TfrmMavo::RunDriver(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const QuitDuringChooser&) {
+        // The quit has been decided already; the match is lost, as on Exit.
+        quitting_ = true;
+        close();
+    }
 }
 
 void TfrmMavo::HandleClick(int x, int y, bool humanDone) {
@@ -277,7 +296,10 @@ int TfrmMavo::ChooseContract() {
         content.ComputerChooses = true;
         content.ComputerPick = cardTable_.PickComputerContract();
     }
-    return mavo::RunContractChooser(content, this);
+    const int contract = mavo::RunContractChooser(content, this);
+    if (contract == mavo::NoContract)
+        throw QuitDuringChooser{};
+    return contract;
 }
 
 void TfrmMavo::ShowScores() {

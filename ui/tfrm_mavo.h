@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -222,6 +223,9 @@ private:
     void SetWindowFont(const QFont& font);
     // The player's remembered name, font and colour in place of the default start.
     void ApplySettings();
+    // Runs one call of the table's driver. A quit while the chooser is open (a quit
+    // event, a log-off) abandons the call, and the window closes as after Exit.
+    void RunDriver(const std::function<void()>& call);
     // Who decides for the three computer seats: one player of the named kind.
     void SetOpponents(std::string_view kind);
     void FitOuterSize();
@@ -245,9 +249,10 @@ private:
     mavo::history::ReplayScript* replay_ = nullptr;
     TableCanvas canvas_;
     TableView* table_ = nullptr;
-    // The font and colour dialogs open on their own last choice, not on the table's.
-    QFont fontDialogFont_;
+    // The colour dialog opens on its own last choice, not on the table's colour.
     QColor colorDialogColor_ = Qt::black;
+    // The program is quitting: the window closes without asking.
+    bool quitting_ = false;
     bool fitted_ = false;
     // The help window while it is open.
     QPointer<HelpWindow> helpWindow_;

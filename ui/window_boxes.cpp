@@ -38,6 +38,8 @@ void ShowWindowBox(QWidget* owner, mavo::MessageKind kind, const QString& text) 
         caption = QStringLiteral("Confirm");
     }
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    // The texts carry the player's name: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -45,6 +47,7 @@ bool AskExitQuestion(QWidget* owner) {
     QuestionBox box(QMessageBox::Question, QStringLiteral("Confirm"),
                     QStringLiteral("Are you sure to exit?"), QMessageBox::Yes | QMessageBox::No,
                     owner);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     const int answer = box.exec();

@@ -347,6 +347,45 @@ private slots:
         QCOMPARE(helpWindows, 1);
     }
 
+    // Texts carry the player's name: every box shows them as they are, never as markup.
+    void everyBoxShowsItsTextAsPlainText() {
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QList<Qt::TextFormat> formats;
+        ModalAnswerer answerer([&formats](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                formats << box->textFormat();
+            AcceptModal(modal);
+        });
+        window.ShowMessage(mavo::MessageKind::Information, "<h2>Bo</h2> passed");
+        window.ShowMessage(mavo::MessageKind::Error, "<img src=\"/etc/passwd\"> finished");
+        Item(window, "About1")->trigger();
+        window.close();
+        QCOMPARE(answerer.Titles, (QStringList{"Information", "Error", "Information", "Confirm"}));
+        QCOMPARE(answerer.Texts.value(0), QStringLiteral("<h2>Bo</h2> passed"));
+        QCOMPARE(formats, QList<Qt::TextFormat>(4, Qt::PlainText));
+    }
+
+    // A quit while the chooser is open (a quit event, a log-off ends every event loop)
+    // ends the program as Exit does: nothing thrown out of the event loop, no question,
+    // the window closed.
+    void aQuitDuringTheChooserEndsTheProgramCleanly() {
+        WindowUnderTest table;
+        TfrmMavo& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+        ModalAnswerer answerer([](QWidget* modal) {
+            if (modal->objectName() == QStringLiteral("frmGameChooser"))
+                QCoreApplication::exit(0);
+            else
+                AcceptModal(modal);
+        });
+        QTimer::singleShot(0, &window, &TfrmMavo::miNewClick);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(answerer.Titles, QStringList{"Choose a game"});
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.findChild<QDialog*>(QStringLiteral("frmGameChooser")) == nullptr);
+    }
+
     void aboutNamesTheProgramAndItsVersion() {
         WindowUnderTest table;
         ModalAnswerer answerer(AcceptModal);

@@ -95,12 +95,10 @@ private slots:
         QCOMPARE(QString::fromStdString(window.CardTable().Seats[0].Name), name);
         QCOMPARE(window.TableColor(), colour);
         QCOMPARE(window.WindowFont(), chosenFont);
-        // The texts in the remembered font's window-text colour, as after the Font command.
+        // The texts in the remembered font and still in aqua, as after the Font command.
         QVERIFY(ShowAndSettle(window));
         DrawName(window);
-        QVERIFY(!HasPixelNear(window.Surface(), NameArea, Aqua));
-        QVERIFY(HasPixelNear(window.Surface(), NameArea,
-                             window.Table()->palette().color(QPalette::WindowText)));
+        QVERIFY(HasPixelNear(window.Surface(), NameArea, Aqua));
 
         // The dialogs open on the remembered font and colour.
         QFont offeredFont;

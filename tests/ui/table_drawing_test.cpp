@@ -170,7 +170,9 @@ private slots:
         QVERIFY(!window.PaintTimer.isActive());
     }
 
-    void theFontCommandReplacesTheTableFontWhole() {
+    // The font dialog opens at the texts' own font; the chosen font replaces it whole,
+    // and the texts keep their aqua, since Qt's font dialog offers no colour.
+    void theFontCommandReplacesTheFontAndKeepsTheColour() {
         WindowUnderTest table;
         TfrmMavo& window = table.window;
         QVERIFY(ShowTrickContract(window));
@@ -186,14 +188,19 @@ private slots:
             dialog->accept();
         });
         window.miFontClick();
-        QCOMPARE(offered.pointSize(), 8);
-        QVERIFY(!offered.bold());
+        QCOMPARE(offered.pointSize(), 10);
+        QVERIFY(offered.bold());
         QCOMPARE(window.WindowFont().pointSize(), 12);
+        QVERIFY(!window.WindowFont().bold());
         QTRY_VERIFY(!window.NeedsPaint);
-        // Window text colour now, not the aqua of the start.
-        const QColor text = window.Table()->palette().color(QPalette::WindowText);
-        QVERIFY(!HasPixelNear(window.Surface(), QRect(290, 5, 240, 13), Aqua));
-        QVERIFY(HasPixelNear(window.Surface(), QRect(290, 5, 60, 16), text));
+        QVERIFY(HasPixelNear(window.Surface(), QRect(290, 5, 60, 16), Aqua));
+        const QColor windowText = window.Table()->palette().color(QPalette::WindowText);
+        QVERIFY(!HasPixelNear(window.Surface(), QRect(290, 5, 240, 16), windowText));
+
+        // The next time, the dialog opens at the font chosen.
+        window.miFontClick();
+        QCOMPARE(offered.family(), chosen.family());
+        QCOMPARE(offered.pointSize(), 12);
     }
 
     void theTimerRunsOnlyWhileARepaintIsOwed() {
