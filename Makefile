@@ -3,9 +3,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # Qt Charts' CMake package needs Qt OpenGL's, which Debian only recommends: named here.
+# qt6-tools-dev and qt6-l10n-tools build the translations; qt6-translations-l10n holds Qt's
+# own, for the standard buttons and dialogs in the player's language.
 PACKAGES := build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite fonts-dejavu-core clang-format \
-            python3 qt6-charts-dev libqt6opengl6-dev
+            python3 qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools \
+            qt6-translations-l10n
 # What CPack needs to fill in the package's library dependencies.
 PACKAGE_TOOLS := dpkg-dev file
 

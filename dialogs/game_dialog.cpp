@@ -73,7 +73,7 @@ void SetAutoSizedCaption(QLabel& label, const QString& caption) {
 }
 
 QPushButton* MakeOkButton(QWidget* parent, QRect geometry) {
-    auto* button = new QPushButton(QStringLiteral("OK"), parent);
+    auto* button = new QPushButton(GameDialog::tr("OK"), parent);
     button->setObjectName(QStringLiteral("btnOk"));
     button->setGeometry(geometry);
     button->setIcon(CheckMarkIcon());

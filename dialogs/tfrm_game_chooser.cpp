@@ -1,6 +1,7 @@
 #include "dialogs/tfrm_game_chooser.h"
 
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/table_texts.h"
 #include "engine/mavo_table.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ constexpr int ItemHeight = 13;
 constexpr int ListWidth = 121;
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, TfrmGameChooser::tr("Error"), text, QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -30,13 +32,13 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 } // namespace
 
 TfrmGameChooser::TfrmGameChooser(const ChooserContent& content, QWidget* owner)
-    : GameDialog(QStringLiteral("Choose a game"), QSize(154, 224), owner) {
+    : GameDialog(tr("Choose a game"), QSize(154, 224), owner) {
     setObjectName(QStringLiteral("frmGameChooser"));
     lblPlayer =
         MakeLabel(this, "lblPlayer", QRect(17, 9, 46, 16), DialogFont(13, true, true), DialogBlue);
-    lblPlayer->setText(QStringLiteral("Player"));
+    lblPlayer->setText(tr("Player"));
     lblGame = MakeLabel(this, "lblGame", QRect(17, 32, 42, 16), DialogFont(13, true), DialogBlue);
-    lblGame->setText(QStringLiteral("Game"));
+    lblGame->setText(tr("Game"));
 
     // Created first, the button comes first in the tab order and takes the focus.
     btnOk = MakeOkButton(this, QRect(39, 186, 75, 25));
@@ -52,14 +54,14 @@ TfrmGameChooser::TfrmGameChooser(const ChooserContent& content, QWidget* owner)
     palette.setColor(QPalette::Inactive, QPalette::Text, DialogBlue);
     clbGames->setPalette(palette);
     for (int contract = 0; contract < ContractCount; ++contract) {
-        auto* item = new QListWidgetItem(QString::fromStdString(MavoTable::GameName(contract)));
+        auto* item = new QListWidgetItem(ContractNameText(contract));
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
         item->setSizeHint(QSize(ListWidth - 2 * clbGames->frameWidth(), ItemHeight));
         clbGames->addItem(item);
     }
 
-    clbGames->setAccessibleName(QStringLiteral("Games"));
+    clbGames->setAccessibleName(tr("Games"));
     clbGames->installEventFilter(this);
     btnOk->installEventFilter(this);
     btnOk->setFocus();
@@ -89,7 +91,7 @@ void TfrmGameChooser::FormCreate(const ChooserContent& content) {
     if (pick < 0 || pick >= ContractCount)
         return;
     SetTicked(pick, true);
-    SetGameCaption(QString::fromStdString(MavoTable::GameName(pick)));
+    SetGameCaption(ContractNameText(pick));
 }
 
 void TfrmGameChooser::TickHint() {
@@ -105,7 +107,7 @@ void TfrmGameChooser::clbGamesClickCheck(QListWidgetItem* toggled) {
         if (item != current && IsTicked(item) && IsItemEnabled(item))
             SetTicked(item, false);
         else if (item == current && IsTicked(item))
-            SetGameCaption(QString::fromStdString(MavoTable::GameName(item)));
+            SetGameCaption(ContractNameText(item));
         else if (item == current)
             SetGameCaption(QString());
     }
@@ -139,7 +141,7 @@ bool TfrmGameChooser::FormCloseQuery() {
     if (ChosenItem() >= 0)
         return true;
     QApplication::beep();
-    ShowErrorBox(this, QStringLiteral("Select a game !!!"));
+    ShowErrorBox(this, tr("Select a game !!!"));
     return false;
 }
 
@@ -187,13 +189,12 @@ bool TfrmGameChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmGameChooser::SetPlayerCaption(const QString& caption) {
     SetAutoSizedCaption(*lblPlayer, caption);
-    lblPlayer->setAccessibleName(QStringLiteral("Player: ") + caption);
+    lblPlayer->setAccessibleName(tr("Player: %1").arg(caption));
 }
 
 void TfrmGameChooser::SetGameCaption(const QString& caption) {
     SetAutoSizedCaption(*lblGame, caption);
-    lblGame->setAccessibleName(QStringLiteral("Game: ") +
-                               (caption.isEmpty() ? QStringLiteral("none chosen") : caption));
+    lblGame->setAccessibleName(tr("Game: %1").arg(caption.isEmpty() ? tr("none chosen") : caption));
 }
 
 int TfrmGameChooser::FirstEnabledItem(int step) const {

@@ -1,6 +1,7 @@
 #include "dialogs/tfrm_points.h"
 
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/table_texts.h"
 #include "records/exchange_sort.h"
 
 #include <QFontMetrics>
@@ -29,12 +30,12 @@ constexpr int ColumnGap = 4;
 } // namespace
 
 TfrmPoints::TfrmPoints(const MavoTable& table, QWidget* owner)
-    : GameDialog(QStringLiteral("Score"), QSize(208, 216), owner) {
+    : GameDialog(tr("Score"), QSize(208, 216), owner) {
     setObjectName(QStringLiteral("frmPoints"));
     btnOk = MakeOkButton(this, QRect(67, 177, 75, 25));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
+    GroupBox1 = new QGroupBox(tr("Score"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(20, 8, 164, 153);
     GroupBox1->setFont(DialogFont(13, true));
@@ -64,7 +65,7 @@ void TfrmPoints::FormCreate(const MavoTable& table) {
         Standings[seat] = MakeScoreEntry(table.Seats[seat].Name, table.Seats[seat].Score);
     ExchangeSortByScore(Standings);
     for (int row = 0; row < SeatCount; ++row) {
-        const QString name = QString::fromStdString(Standings[row].Name());
+        const QString name = SeatNameText(Standings[row].Name());
         const QString points = QString::number(Standings[row].Score);
         // A name too long for its column is cut with an ellipsis, so that it never runs
         // into the score; the whole name stays in its tooltip.
@@ -76,7 +77,8 @@ void TfrmPoints::FormCreate(const MavoTable& table) {
         lblNames[row]->setAccessibleName(name);
         lblPoints[row]->setText(points);
         // Read on its own, a bare number would not say whose it is.
-        lblPoints[row]->setAccessibleName(name + QStringLiteral(": ") + points);
+        lblPoints[row]->setAccessibleName(
+            tr("%1: %2", "a seat's name and points").arg(name, points));
     }
 }
 

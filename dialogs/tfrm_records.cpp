@@ -1,6 +1,7 @@
 #include "dialogs/tfrm_records.h"
 
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/table_texts.h"
 #include "records/records_file.h"
 
 #include <QHeaderView>
@@ -17,11 +18,11 @@ constexpr int ResultColumn = 1;
 } // namespace
 
 TfrmRecords::TfrmRecords(const std::string& exeDir, QWidget* owner)
-    : GameDialog(QStringLiteral("Top"), QSize(298, 216), owner) {
+    : GameDialog(tr("Top"), QSize(298, 216), owner) {
     setObjectName(QStringLiteral("frmRecords"));
     lvTop = new QTreeWidget(this);
     lvTop->setObjectName(QStringLiteral("lvTop"));
-    lvTop->setAccessibleName(QStringLiteral("Top ten"));
+    lvTop->setAccessibleName(tr("Top ten"));
     lvTop->setGeometry(8, 12, 281, 197);
     lvTop->setFont(DialogFont(11, true));
     QPalette palette = lvTop->palette();
@@ -30,7 +31,7 @@ TfrmRecords::TfrmRecords(const std::string& exeDir, QWidget* owner)
     lvTop->setPalette(palette);
 
     lvTop->setColumnCount(2);
-    lvTop->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Result")});
+    lvTop->setHeaderLabels({tr("Name"), tr("Result")});
     lvTop->headerItem()->setTextAlignment(ResultColumn, Qt::AlignRight | Qt::AlignVCenter);
     lvTop->header()->setStretchLastSection(false);
     lvTop->header()->setSortIndicatorShown(false);
@@ -53,7 +54,7 @@ TfrmRecords::TfrmRecords(const std::string& exeDir, QWidget* owner)
 void TfrmRecords::FormCreate(const std::string& exeDir) {
     LoadTopList(exeDir, [this](const TScoreEntry& record) {
         auto* row = new QTreeWidgetItem(lvTop);
-        row->setText(NameColumn, QString::fromStdString(record.Name()));
+        row->setText(NameColumn, SeatNameText(record.Name()));
         row->setText(ResultColumn, QString::number(record.Score));
         row->setTextAlignment(ResultColumn, Qt::AlignRight | Qt::AlignVCenter);
     });

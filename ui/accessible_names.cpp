@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -32,14 +33,20 @@ QString LabelCaption(const QLabel& label) {
 
 // The colour dialog's pickers are worked with the mouse and have no label of their own.
 const std::pair<const char*, const char*> PickerNames[] = {
-    {"QColorPicker", "Hue and saturation"},
-    {"QColorLuminancePicker", "Value"},
-    {"QColorShowLabel", "Chosen colour"},
+    {"QColorPicker", QT_TRANSLATE_NOOP("AccessibleNames", "Hue and saturation")},
+    {"QColorLuminancePicker", QT_TRANSLATE_NOOP("AccessibleNames", "Value")},
+    {"QColorShowLabel", QT_TRANSLATE_NOOP("AccessibleNames", "Chosen colour")},
 };
 
 // The font dialog's three lists, in the order it makes them; only the first two have a
 // label that points at them.
-const char* const FontListNames[] = {"Font", "Font style", "Size"};
+const char* const FontListNames[] = {QT_TRANSLATE_NOOP("AccessibleNames", "Font"),
+                                     QT_TRANSLATE_NOOP("AccessibleNames", "Font style"),
+                                     QT_TRANSLATE_NOOP("AccessibleNames", "Size")};
+
+QString Translated(const char* english) {
+    return QCoreApplication::translate("AccessibleNames", english);
+}
 
 } // namespace
 
@@ -51,7 +58,7 @@ void NameUnnamedControls(QWidget& dialog) {
         const QString className = QString::fromLatin1(child->metaObject()->className());
         for (const auto& [pickerClass, name] : PickerNames) {
             if (className.endsWith(QLatin1String(pickerClass)))
-                NameIfUnnamed(child, QString::fromLatin1(name));
+                NameIfUnnamed(child, Translated(name));
         }
     }
     QList<QWidget*> fontLists;
@@ -61,7 +68,7 @@ void NameUnnamedControls(QWidget& dialog) {
     }
     if (fontLists.size() == static_cast<int>(std::size(FontListNames))) {
         for (int list = 0; list < fontLists.size(); ++list)
-            NameIfUnnamed(fontLists[list], QString::fromLatin1(FontListNames[list]));
+            NameIfUnnamed(fontLists[list], Translated(FontListNames[list]));
     }
     // Second, so that the wholes have their names from the labels by now.
     for (QWidget* child : children) {

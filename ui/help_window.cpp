@@ -1,15 +1,18 @@
 #include "ui/help_window.h"
 
+#include "ui/translations.h"
+
 #include <QShortcut>
 #include <QUrl>
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     setOpenLinks(true);
     setOpenExternalLinks(false);
-    setSource(QUrl(QStringLiteral("qrc:/help/rules.html")));
+    // The rules page in the player's language where there is one.
+    setSource(QUrl(QStringLiteral("qrc") + LocalisedResource(QStringLiteral("help/rules.html"))));
     resize(580, 640);
     // The close box's key: a window without a window manager's frame still closes.
     auto* closeKey = new QShortcut(QKeySequence::Close, this);

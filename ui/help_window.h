@@ -11,7 +11,7 @@ class HelpWindow : public QTextBrowser {
     Q_OBJECT
 
 public:
-    static constexpr const char* Title = "Quorvel Help";
+    static constexpr const char* Title = QT_TR_NOOP("Quorvel Help");
 
     // A top-level window owned by `owner`: it closes with the program, is not modal and
     // deletes itself when the user closes it.

@@ -2,6 +2,7 @@
 #include "engine/random_source.h"
 #include "ui/history_export_command.h"
 #include "ui/tfrm_mavo.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = RunHistoryExportCommand(argc, argv))
         return *status;
     QApplication application(argc, argv);
+    // The desktop's language where the game speaks it; English otherwise.
+    const Translations translations = Translations::FromSystem();
     // Chance comes from the clock, seeded afresh at every New command.
     mavo::ClockRandom random;
     TfrmMavo frmMavo(random, QCoreApplication::applicationFilePath().toStdString());

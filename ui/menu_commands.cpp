@@ -41,10 +41,15 @@ void SetStandardShortcut(QAction& item, QKeySequence::StandardKey standard, QKey
         item.setShortcuts(keys);
 }
 
+// The window's labels of the player kinds, for the translators: the registry is the
+// engine's and speaks English.
+[[maybe_unused]] constexpr const char* PlayerKindLabels[] = {
+    QT_TRANSLATE_NOOP("TfrmMavo", "Strong Opponents")};
+
 } // namespace
 
 void TfrmMavo::BuildTrickPauseMenu(QMenu* options) {
-    QMenu* pause = options->addMenu(QStringLiteral("Trick Pause"));
+    QMenu* pause = options->addMenu(tr("Trick Pause"));
     pause->setObjectName("miTrickPause");
     pause->menuAction()->setObjectName("miTrickPause");
     auto* choices = new QActionGroup(pause);
@@ -114,28 +119,27 @@ void TfrmMavo::BuildMenu() {
     // of them, as the platform spells them.
     QMenuBar* bar = menuBar();
 
-    QMenu* game = AddMenu(bar, "miGame", QStringLiteral("Game"));
-    QAction* newMatch = AddItem(game, QStringLiteral("New"), &TfrmMavo::miNewClick);
+    QMenu* game = AddMenu(bar, "miGame", tr("Game"));
+    QAction* newMatch = AddItem(game, tr("New"), &TfrmMavo::miNewClick);
     newMatch->setObjectName("miNew");
     SetStandardShortcut(*newMatch, QKeySequence::New, Qt::CTRL | Qt::Key_N);
     // Saving and loading a match were never offered; the items stay hidden.
-    QAction* open = AddItem(game, QStringLiteral("Open"), nullptr);
+    QAction* open = AddItem(game, tr("Open"), nullptr);
     open->setObjectName("miOpen");
     open->setVisible(false);
-    QAction* save = AddItem(game, QStringLiteral("Save"), nullptr);
+    QAction* save = AddItem(game, tr("Save"), nullptr);
     save->setObjectName("miSave");
     save->setVisible(false);
     game->addSeparator()->setObjectName("N1");
-    QAction* exit = AddItem(game, QStringLiteral("Exit"), &TfrmMavo::miExitClick);
+    QAction* exit = AddItem(game, tr("Exit"), &TfrmMavo::miExitClick);
     exit->setObjectName("miExit");
     SetStandardShortcut(*exit, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
 
-    QMenu* options = AddMenu(bar, "miOptions", QStringLiteral("Options"));
-    AddItem(options, QStringLiteral("Player Name"), &TfrmMavo::miPlayerNameClick)
+    QMenu* options = AddMenu(bar, "miOptions", tr("Options"));
+    AddItem(options, tr("Player Name"), &TfrmMavo::miPlayerNameClick)
         ->setObjectName("miPlayerName");
-    AddItem(options, QStringLiteral("Font"), &TfrmMavo::miFontClick)->setObjectName("miFont");
-    AddItem(options, QStringLiteral("Background"), &TfrmMavo::miBackgroundClick)
-        ->setObjectName("miBackground");
+    AddItem(options, tr("Font"), &TfrmMavo::miFontClick)->setObjectName("miFont");
+    AddItem(options, tr("Background"), &TfrmMavo::miBackgroundClick)->setObjectName("miBackground");
     options->addSeparator();
     BuildTrickPauseMenu(options);
     BuildOpponentsMenu(options);
@@ -145,19 +149,19 @@ void TfrmMavo::BuildMenu() {
     aids->setChecked(settings_.tableAids());
     connect(aids, &QAction::toggled, this, &TfrmMavo::miTableAidsClick);
     options->addSeparator();
-    QAction* scale = options->addAction(QStringLiteral("Scale Table to Window"));
+    QAction* scale = options->addAction(tr("Scale Table to Window"));
     scale->setObjectName("miScaleToWindow");
     scale->setCheckable(true);
     scale->setChecked(table_->ScaleToWindow());
     connect(scale, &QAction::toggled, this, &TfrmMavo::miScaleToWindowClick);
 
-    QMenu* info = AddMenu(bar, "miInfo", QStringLiteral("Info"));
-    QAction* score = AddItem(info, QStringLiteral("Score"), &TfrmMavo::miScoreClick);
+    QMenu* info = AddMenu(bar, "miInfo", tr("Info"));
+    QAction* score = AddItem(info, tr("Score"), &TfrmMavo::miScoreClick);
     score->setObjectName("miScore");
-    score->setStatusTip(QStringLiteral("Score"));
-    QAction* top = AddItem(info, QStringLiteral("Top"), &TfrmMavo::miTopClick);
+    score->setStatusTip(tr("Score"));
+    QAction* top = AddItem(info, tr("Top"), &TfrmMavo::miTopClick);
     top->setObjectName("miTop");
-    top->setStatusTip(QStringLiteral("Top"));
+    top->setStatusTip(tr("Top"));
     QAction* sheet = AddItem(info, tr("Score Sheet"), &TfrmMavo::miScoreSheetClick);
     sheet->setObjectName("miScoreSheet");
     sheet->setStatusTip(tr("Score Sheet"));
@@ -168,14 +172,14 @@ void TfrmMavo::BuildMenu() {
     history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     BuildAidsMenu(info);
 
-    QMenu* help = AddMenu(bar, "miHelp", QStringLiteral("Help"), QStringLiteral("Help"));
-    QAction* contents = AddItem(help, QStringLiteral("Contents"), &TfrmMavo::miMavoHelpClick);
+    QMenu* help = AddMenu(bar, "miHelp", tr("Help"), tr("Help"));
+    QAction* contents = AddItem(help, tr("Contents"), &TfrmMavo::miMavoHelpClick);
     contents->setObjectName("miMavoHelp");
-    contents->setStatusTip(QStringLiteral("Contents"));
+    contents->setStatusTip(tr("Contents"));
     SetStandardShortcut(*contents, QKeySequence::HelpContents, Qt::Key_F1);
-    QAction* about = AddItem(help, QStringLiteral("About.."), &TfrmMavo::About1Click);
+    QAction* about = AddItem(help, tr("About.."), &TfrmMavo::About1Click);
     about->setObjectName("About1");
-    about->setStatusTip(QStringLiteral("About"));
+    about->setStatusTip(tr("About"));
 }
 
 void TfrmMavo::miNewClick() {
@@ -195,8 +199,8 @@ void TfrmMavo::miExitClick() {
 
 void TfrmMavo::miPlayerNameClick() {
     QInputDialog input(this);
-    input.setWindowTitle(QStringLiteral("Player Name"));
-    input.setLabelText(QStringLiteral("Enter your name:"));
+    input.setWindowTitle(tr("Player Name"));
+    input.setLabelText(tr("Enter your name:"));
     input.setInputMode(QInputDialog::TextInput);
     // QInputDialog has no length limit of its own; its line edit has.
     if (auto* edit = input.findChild<QLineEdit*>())
@@ -286,6 +290,6 @@ void TfrmMavo::miScaleToWindowClick(bool checked) {
 
 void TfrmMavo::About1Click() {
     ShowWindowBox(this, mavo::MessageKind::Information,
-                  QStringLiteral("Mavo " MAVO_VERSION "\n"
-                                 "A card game of eight contracts, written in C++ with Qt."));
+                  tr("Mavo %1\nA card game of eight contracts, written in C++ with Qt.")
+                      .arg(QStringLiteral(MAVO_VERSION)));
 }

@@ -2,6 +2,7 @@
 // default drawing and only in places the default table leaves in the table colour.
 #include "ui/table_aids.h"
 
+#include "dialogs/table_texts.h"
 #include "ui/aids_layout.h"
 #include "ui/card_images.h"
 #include "ui/playable_cards.h"
@@ -48,7 +49,7 @@ QString SeatName(const mavo::MavoTable& table, int seat) {
     if (seat == mavo::HumanSeat) {
         // An empty name still has to say whose card it is.
         const std::string& name = table.Seats[mavo::HumanSeat].Name;
-        return name.empty() ? Words::tr("You") : QString::fromStdString(name);
+        return mavo::SeatNameText(name.empty() ? mavo::DefaultHumanName : name);
     }
     return QString::fromStdString(mavo::ComputerNames[seat]);
 }

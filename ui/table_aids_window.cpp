@@ -1,5 +1,6 @@
 // Table Aids in the window: the sorted hand and its presses, the refused card's notice,
 // the pace of the computer seats, the last trick, the hint and the menu items.
+#include "dialogs/table_texts.h"
 #include "engine/seat_view.h"
 #include "ui/hand_focus.h"
 #include "ui/input_wait.h"
@@ -173,7 +174,7 @@ void TfrmMavo::TrickSettled(int winner, int value) {
 }
 
 QString TfrmMavo::BoxText(mavo::MessageKind kind, const std::string& text) const {
-    QString shown = QString::fromStdString(text);
+    QString shown = mavo::TableMessageText(text);
     if (!aids_.On || kind != mavo::MessageKind::Confirmation)
         return shown;
     std::int32_t best = CardTable().Seats[0].Score;

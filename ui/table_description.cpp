@@ -1,67 +1,88 @@
 #include "ui/table_description.h"
 
+#include "dialogs/table_texts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <array>
-#include <vector>
 
 namespace mavo {
 
 namespace {
 
-constexpr std::array<const char*, 8> RankWords{"seven", "eight", "nine", "ten",
-                                               "jack",  "queen", "king", "ace"};
-constexpr std::array<const char*, 4> SuitWords{"hearts", "spades", "diamonds", "clubs"};
-constexpr std::array<const char*, 4> RowWords{"Hearts", "Spades", "Diamonds", "Clubs"};
+// The translators' context of the table in words.
+struct TableDescription {
+    Q_DECLARE_TR_FUNCTIONS(TableDescription)
+};
 
-std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
-    std::string joined;
-    for (const std::string& part : parts) {
-        if (!joined.empty())
-            joined += separator;
-        joined += part;
-    }
-    return joined;
+constexpr std::array<const char*, 8> RankWords{
+    QT_TRANSLATE_NOOP("TableDescription", "seven"), QT_TRANSLATE_NOOP("TableDescription", "eight"),
+    QT_TRANSLATE_NOOP("TableDescription", "nine"),  QT_TRANSLATE_NOOP("TableDescription", "ten"),
+    QT_TRANSLATE_NOOP("TableDescription", "jack"),  QT_TRANSLATE_NOOP("TableDescription", "queen"),
+    QT_TRANSLATE_NOOP("TableDescription", "king"),  QT_TRANSLATE_NOOP("TableDescription", "ace")};
+constexpr std::array<const char*, 4> SuitWords{QT_TRANSLATE_NOOP("TableDescription", "hearts"),
+                                               QT_TRANSLATE_NOOP("TableDescription", "spades"),
+                                               QT_TRANSLATE_NOOP("TableDescription", "diamonds"),
+                                               QT_TRANSLATE_NOOP("TableDescription", "clubs")};
+constexpr std::array<const char*, 4> RowSentences{
+    QT_TRANSLATE_NOOP("TableDescription", "Hearts row: %1."),
+    QT_TRANSLATE_NOOP("TableDescription", "Spades row: %1."),
+    QT_TRANSLATE_NOOP("TableDescription", "Diamonds row: %1."),
+    QT_TRANSLATE_NOOP("TableDescription", "Clubs row: %1.")};
+
+QString Rank(int rank) {
+    return TableDescription::tr(RankWords[rank]);
+}
+
+// "seven of clubs" in the player's language.
+QString Card(int card) {
+    return TableDescription::tr("%1 of %2", "rank of suit")
+        .arg(Rank(RankOf(card)), TableDescription::tr(SuitWords[SuitOf(card)]));
 }
 
 // The human as the table names them; an empty name still has to be said.
-std::string SeatName(const MavoTable& table, int seat) {
+QString SeatName(const MavoTable& table, int seat) {
     if (seat == HumanSeat)
-        return table.Seats[HumanSeat].Name.empty() ? "You" : table.Seats[HumanSeat].Name;
-    return ComputerNames[seat];
+        return SeatNameText(table.Seats[HumanSeat].Name.empty() ? DefaultHumanName
+                                                                : table.Seats[HumanSeat].Name);
+    return QString::fromStdString(ComputerNames[seat]);
 }
 
-std::string Lead(const MavoTable& table) {
+QString Lead(const MavoTable& table) {
     if (table.Leader == HumanSeat)
-        return "You have the lead.";
-    return SeatName(table, table.Leader) + " has the lead.";
+        return TableDescription::tr("You have the lead.");
+    return TableDescription::tr("%1 has the lead.").arg(SeatName(table, table.Leader));
 }
 
-std::string Hand(const MavoTable& table) {
-    std::vector<std::string> cards;
+QString Hand(const MavoTable& table) {
+    QStringList cards;
     for (int card : table.Seats[HumanSeat].Cards) {
         if (card != NoCard)
-            cards.push_back(CardName(card));
+            cards << Card(card);
     }
-    if (cards.empty())
-        return "Your hand is empty.";
-    return "Your hand: " + Join(cards, ", ") + ".";
+    if (cards.isEmpty())
+        return TableDescription::tr("Your hand is empty.");
+    return TableDescription::tr("Your hand: %1.").arg(cards.join(QStringLiteral(", ")));
 }
 
 // Play position p holds the card of seat (Leader + p) mod 4: the trick in the order played.
-std::string Trick(const MavoTable& table) {
-    std::vector<std::string> places;
+QString Trick(const MavoTable& table) {
+    QStringList places;
     for (int position = 0; position < SeatCount; ++position) {
         const int seat = (table.Leader + position) % SeatCount;
         const int card = table.Trick[position];
-        places.push_back(SeatName(table, seat) + ", " +
-                         (card == NoCard ? std::string("not played yet") : CardName(card)));
+        places << TableDescription::tr("%1, %2", "a seat and its card in the trick")
+                      .arg(SeatName(table, seat),
+                           card == NoCard ? TableDescription::tr("not played yet") : Card(card));
     }
-    return "Trick: " + Join(places, "; ") + ".";
+    return TableDescription::tr("Trick: %1.").arg(places.join(QStringLiteral("; ")));
 }
 
 // A row grows outward from its jack, so its laid cards are one run: "nine to queen".
 // Each run is named on its own should there ever be more than one.
-std::string Row(const MavoTable& table, int suit) {
-    std::vector<std::string> runs;
+QString Row(const MavoTable& table, int suit) {
+    QStringList runs;
     int rank = Seven;
     while (rank <= Ace) {
         if (!table.Laid[CardOf(suit, rank)]) {
@@ -71,12 +92,13 @@ std::string Row(const MavoTable& table, int suit) {
         const int first = rank;
         while (rank + 1 <= Ace && table.Laid[CardOf(suit, rank + 1)])
             ++rank;
-        runs.push_back(first == rank ? std::string(RankWords[first])
-                                     : std::string(RankWords[first]) + " to " + RankWords[rank]);
+        runs << (first == rank ? Rank(first)
+                               : TableDescription::tr("%1 to %2", "a run of ranks in a row")
+                                     .arg(Rank(first), Rank(rank)));
         ++rank;
     }
-    return std::string(RowWords[suit]) + " row: " + (runs.empty() ? "empty" : Join(runs, ", ")) +
-           ".";
+    return TableDescription::tr(RowSentences[suit])
+        .arg(runs.isEmpty() ? TableDescription::tr("empty") : runs.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -84,39 +106,43 @@ std::string Row(const MavoTable& table, int suit) {
 std::string CardName(int card) {
     if (card < 0 || card >= DeckSize)
         return {};
-    return std::string(RankWords[RankOf(card)]) + " of " + SuitWords[SuitOf(card)];
+    return Card(card).toStdString();
 }
 
 TableWords DescribeTable(const MavoTable& table, int framedSlot) {
     if (table.CurrentGame < MavoLayout)
-        return {"Card table, no match under way", "No match under way."};
+        return {TableDescription::tr("Card table, no match under way").toStdString(),
+                TableDescription::tr("No match under way.").toStdString()};
 
     // A new match shows its hand while the first contract is being chosen.
     if (table.ChoosePending)
-        return {"Card table, choosing a game", "No game chosen yet. " + Hand(table)};
+        return {TableDescription::tr("Card table, choosing a game").toStdString(),
+                TableDescription::tr("No game chosen yet. %1").arg(Hand(table)).toStdString()};
 
-    const std::string contract = MavoTable::GameName(table.CurrentGame);
-    std::vector<std::string> sentences;
+    QStringList sentences;
     if (table.MatchOver())
-        sentences.push_back("The match is over.");
+        sentences << TableDescription::tr("The match is over.");
     if (!table.GameCaption.empty())
-        sentences.push_back(table.GameCaption + ".");
+        sentences << TableCaptionText(table.GameCaption) + QLatin1Char('.');
     if (table.CurrentGame > MavoLayout && !table.HandCaption.empty())
-        sentences.push_back(table.HandCaption + ".");
-    sentences.push_back(Lead(table));
-    sentences.push_back(Hand(table));
+        sentences << TableCaptionText(table.HandCaption) + QLatin1Char('.');
+    sentences << Lead(table);
+    sentences << Hand(table);
     if (table.CurrentGame > MavoLayout) {
-        sentences.push_back(Trick(table));
+        sentences << Trick(table);
     } else {
         for (int suit = Hearts; suit <= Clubs; ++suit)
-            sentences.push_back(Row(table, suit));
+            sentences << Row(table, suit);
     }
     if (framedSlot >= 0 && framedSlot < HandSize) {
         const int card = table.Seats[HumanSeat].Cards[framedSlot];
         if (card != NoCard)
-            sentences.push_back("Framed card: " + CardName(card) + ".");
+            sentences << TableDescription::tr("Framed card: %1.").arg(Card(card));
     }
-    return {"Card table, " + contract, Join(sentences, " ")};
+    return {TableDescription::tr("Card table, %1")
+                .arg(ContractNameText(table.CurrentGame))
+                .toStdString(),
+            sentences.join(QLatin1Char(' ')).toStdString()};
 }
 
 } // namespace mavo

@@ -6,11 +6,11 @@
 
 namespace mavo {
 
-// "seven of clubs", "ace of hearts"; empty for NoCard.
+// "seven of clubs", "ace of hearts" in the player's language (UTF-8); empty for NoCard.
 std::string CardName(int card);
 
 // The table in words, for a screen reader: a short name, and a description of what the
-// table shows now.
+// table shows now, in the player's language (UTF-8).
 struct TableWords {
     std::string Name;
     std::string Description;

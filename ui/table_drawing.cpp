@@ -1,6 +1,7 @@
 // The table as the player sees it, drawn from the table state (read only) onto the
 // retained surface at fixed positions of the client area. Repaints are asked for
 // (NeedsPaint) and carried out by the repaint timer, at most one per tick.
+#include "dialogs/table_texts.h"
 #include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
@@ -35,15 +36,15 @@ void TfrmMavo::DrawTable() {
         for (int position = 0; position < mavo::SeatCount; ++position)
             DrawCard(layout::TrickPlace(position), table.Trick[position] + 1);
         canvas_.FillRect(layout::CaptionFill);
-        canvas_.TextOut(layout::HandCaptionPlace, Text(table.HandCaption));
-        canvas_.TextOut(layout::GameCaptionPlace, Text(table.GameCaption));
+        canvas_.TextOut(layout::HandCaptionPlace, mavo::TableCaptionText(table.HandCaption));
+        canvas_.TextOut(layout::GameCaptionPlace, mavo::TableCaptionText(table.GameCaption));
     } else if (table.CurrentGame == mavo::MavoLayout) {
         // Suit by suit, so that each row covers the lower half of the row above it.
         for (int card = 0; card < mavo::DeckSize; ++card) {
             if (table.Laid[card])
                 DrawCard(layout::LaidCardPlace(card), card + 1);
         }
-        canvas_.TextOut(layout::GameCaptionPlace, Text(table.GameCaption));
+        canvas_.TextOut(layout::GameCaptionPlace, mavo::TableCaptionText(table.GameCaption));
     }
     if (aids_.On) {
         const mavo::ShownHand shown = ShownHand();
@@ -65,7 +66,7 @@ void TfrmMavo::DrawHand() {
     }
     DrawFocusFrame();
     canvas_.FillRect(layout::HumanNameFill);
-    canvas_.TextOut(layout::HumanNamePlace, Text(human.Name));
+    canvas_.TextOut(layout::HumanNamePlace, mavo::SeatNameText(human.Name));
 }
 
 void TfrmMavo::DrawOpponents() {

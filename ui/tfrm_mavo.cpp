@@ -1,5 +1,6 @@
 #include "ui/tfrm_mavo.h"
 
+#include "dialogs/table_texts.h"
 #include "dialogs/tfrm_game_chooser.h"
 #include "dialogs/tfrm_points.h"
 #include "dialogs/tfrm_records.h"
@@ -263,7 +264,7 @@ void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
         return;
     // With the aids the passes, skips and finishes are notices on the table.
     if (aids_.On && kind == mavo::MessageKind::Information) {
-        aids_.Notice = QString::fromStdString(text);
+        aids_.Notice = mavo::TableMessageText(text);
         aids_.StepOwed = true;
         RequestPaint();
         return;
@@ -288,7 +289,7 @@ int TfrmMavo::ChooseContract() {
     mavo::ChooserContent content;
     content.Chosen = table.PlayedGames[table.Chooser];
     if (table.Chooser == mavo::HumanSeat) {
-        content.Player = QString::fromStdString(table.Seats[mavo::HumanSeat].Name);
+        content.Player = mavo::SeatNameText(table.Seats[mavo::HumanSeat].Name);
         if (aids_.On)
             content.Hint = HintContract();
     } else {

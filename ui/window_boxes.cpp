@@ -1,9 +1,15 @@
 #include "ui/window_boxes.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
+
+// The translators' context of the window's boxes.
+struct WindowBoxes {
+    Q_DECLARE_TR_FUNCTIONS(WindowBoxes)
+};
 
 // A question box that tells a close without an answer from the answer No, which Qt gives
 // it as well.
@@ -29,13 +35,13 @@ private:
 
 void ShowWindowBox(QWidget* owner, mavo::MessageKind kind, const QString& text) {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString caption = QStringLiteral("Information");
+    QString caption = WindowBoxes::tr("Information");
     if (kind == mavo::MessageKind::Error) {
         icon = QMessageBox::Critical;
-        caption = QStringLiteral("Error");
+        caption = WindowBoxes::tr("Error");
     } else if (kind == mavo::MessageKind::Confirmation) {
         icon = QMessageBox::Question;
-        caption = QStringLiteral("Confirm");
+        caption = WindowBoxes::tr("Confirm");
     }
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     // The texts carry the player's name: never read as markup.
@@ -44,8 +50,8 @@ void ShowWindowBox(QWidget* owner, mavo::MessageKind kind, const QString& text) 
 }
 
 bool AskExitQuestion(QWidget* owner) {
-    QuestionBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QStringLiteral("Are you sure to exit?"), QMessageBox::Yes | QMessageBox::No,
+    QuestionBox box(QMessageBox::Question, WindowBoxes::tr("Confirm"),
+                    WindowBoxes::tr("Are you sure to exit?"), QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "dialogs/tfrm_points.h"
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -65,7 +67,7 @@ QPoint WidgetPointOf(const TfrmMavo& window, QPointF tablePoint) {
 int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer) {
     window.findChild<QAction*>("miNew")->trigger();
     int presses = 0;
-    while (answerer.Titles.count(QStringLiteral("Score")) == 0) {
+    while (answerer.Titles.count(mavo::TfrmPoints::tr("Score")) == 0) {
         if (++presses > 40)
             return -1;
         const mavo::TCards& hand = window.CardTable().Seats[mavo::HumanSeat];
@@ -79,7 +81,8 @@ int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer) 
         const QPointF centre(corner.x + mavo::layout::CardWidth / 2.0,
                              corner.y + mavo::layout::CardHeight / 2.0);
         QTest::mouseClick(window.Table(), Qt::LeftButton, {}, WidgetPointOf(window, centre));
-        if (hand.Cards[slot] != mavo::NoCard && answerer.Titles.count(QStringLiteral("Score")) == 0)
+        if (hand.Cards[slot] != mavo::NoCard &&
+            answerer.Titles.count(mavo::TfrmPoints::tr("Score")) == 0)
             return -1;
     }
     return presses;

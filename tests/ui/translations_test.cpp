@@ -1,0 +1,145 @@
+// Which language the game speaks: the first of the desktop's languages that it has a
+// translation for, with Qt's own texts alongside; English, untouched, otherwise. And the
+// table's English, put into that language at the window's edge.
+#include "dialogs/table_texts.h"
+#include "ui/translations.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theFirstLanguageTheGameSpeaksIsTaken_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("none") << QStringList{} << "";
+        QTest::newRow("C") << QStringList{"C"} << "";
+        QTest::newRow("English") << QStringList{"en-US", "en"} << "";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
+        QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT", "de-Latn-AT"} << "de";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("Belgian Dutch") << QStringList{"nl-BE", "nl-Latn-BE"} << "nl";
+        QTest::newRow("Spanish, then Dutch") << QStringList{"es-ES", "nl-NL"} << "nl";
+        QTest::newRow("Spanish, then English, then French") << QStringList{"es", "en", "fr"} << "";
+    }
+
+    void theFirstLanguageTheGameSpeaksIsTaken() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, language);
+        {
+            const Translations translations(uiLanguages);
+            QCOMPARE(translations.Language(), language);
+            QCOMPARE(CurrentLanguage(), language);
+            const QString newMatch = QCoreApplication::translate("TfrmMavo", "New");
+            QCOMPARE(newMatch == QStringLiteral("New"), language.isEmpty());
+            QCOMPARE(LocalisedResource(QStringLiteral("help/rules.html")),
+                     language.isEmpty() ? QStringLiteral(":/help/rules.html")
+                                        : QStringLiteral(":/help/rules_%1.html").arg(language));
+        }
+        // Gone with the object: English again.
+        QCOMPARE(CurrentLanguage(), QString());
+        QCOMPARE(QCoreApplication::translate("TfrmMavo", "New"), QStringLiteral("New"));
+    }
+
+    // Qt's standard buttons come from Qt's own translations (qt6-translations-l10n).
+    void qtsOwnButtonsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("English") << ""
+                                 << "&Yes";
+        QTest::newRow("German") << "de"
+                                << "&Ja";
+        QTest::newRow("French") << "fr"
+                                << "&Oui";
+        QTest::newRow("Dutch") << "nl"
+                               << "&Ja";
+    }
+
+    void qtsOwnButtonsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, yes);
+        const Translations translations(language.isEmpty() ? QStringList() : QStringList{language});
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+    }
+
+    // The desktop's language as the environment gives it; the test is registered once for
+    // each environment, with the language it must give (MAVO_EXPECTED_LANGUAGE, "en" for
+    // English).
+    void theEnvironmentChoosesTheLanguage() {
+        const QString expected = qEnvironmentVariable("MAVO_EXPECTED_LANGUAGE");
+        if (expected.isEmpty())
+            QSKIP("registered with an environment of its own");
+        const Translations translations = Translations::FromSystem();
+        QCOMPARE(translations.Language(), expected == QStringLiteral("en") ? QString() : expected);
+    }
+
+    // What the table says in English, and in German; English comes back byte for byte.
+    void theTableSpeaksThePlayersLanguage_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("illegal move") << "Illegal move !!!"
+                                      << "Ungültiger Zug !!!";
+        QTest::newRow("game over") << "Game Over !!!"
+                                   << "Partie vorbei !!!";
+        QTest::newRow("another passed") << "Sandra passed"
+                                        << "Sandra passt";
+        QTest::newRow("you passed") << "You passed"
+                                    << "Sie passen";
+        QTest::newRow("a player's name passed") << "Bo passed"
+                                                << "Bo passt";
+        QTest::newRow("a name that ends like it") << "Tom skipped skipped"
+                                                  << "Tom skipped setzt aus";
+        QTest::newRow("skipped") << "Ben skipped"
+                                 << "Ben setzt aus";
+        QTest::newRow("you skipped") << "You skipped"
+                                     << "Sie setzen aus";
+        QTest::newRow("finished") << "Jack finished the game"
+                                  << "Jack ist fertig";
+        QTest::newRow("you finished") << "You finished the game"
+                                      << "Sie sind fertig";
+        QTest::newRow("unknown") << "Something else"
+                                 << "Something else";
+    }
+
+    void theTableSpeaksThePlayersLanguage() {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(mavo::TableMessageText(english.toStdString()), english);
+        const Translations translations(QStringList{"de"});
+        QCOMPARE(mavo::TableMessageText(english.toStdString()), german);
+    }
+
+    void captionsAndNames_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("contract") << "Current Game: Heart King"
+                                  << "Laufendes Spiel: Herzkönig";
+        QTest::newRow("layout contract") << "Current Game: Mavo"
+                                         << "Laufendes Spiel: Mavo";
+        QTest::newRow("trick winner") << "Hand: Sandra"
+                                      << "Stich: Sandra";
+        QTest::newRow("the player's trick") << "Hand: You"
+                                            << "Stich: Sie";
+        QTest::newRow("no caption") << ""
+                                    << "";
+    }
+
+    void captionsAndNames() {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(mavo::TableCaptionText(english.toStdString()), english);
+        const Translations translations(QStringList{"de"});
+        QCOMPARE(mavo::TableCaptionText(english.toStdString()), german);
+        QCOMPARE(mavo::SeatNameText("You"), QStringLiteral("Sie"));
+        QCOMPARE(mavo::SeatNameText("Jack"), QStringLiteral("Jack"));
+        QCOMPARE(mavo::ContractNameText(6), QStringLiteral("Kreuz-Zehn"));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"

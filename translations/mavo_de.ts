@@ -1,0 +1,565 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Hue and saturation</source>
+        <translation>Farbton und Sättigung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftschnitt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFailure</name>
+    <message>
+        <source>another program&apos;s database</source>
+        <translation>Datenbank eines anderen Programms</translation>
+    </message>
+    <message>
+        <source>history version %1; this version reads up to %2</source>
+        <translation>Verlaufsversion %1; diese Version liest bis %2</translation>
+    </message>
+    <message>
+        <source>tables are missing</source>
+        <translation>Tabellen fehlen</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>kein Datenordner</translation>
+    </message>
+    <message>
+        <source>not an SQLite database</source>
+        <translation>keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The history file %1 cannot be used: it is damaged or it is not a Mavo history (%2).
+The game goes on without a history in this run; the file is left as it is.</source>
+        <translation>Die Verlaufsdatei %1 kann nicht verwendet werden: Sie ist beschädigt oder kein Mavo-Verlauf (%2).
+Das Spiel läuft diesmal ohne Verlauf weiter; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of Mavo (%2).
+The game goes on without a history in this run; the file is left as it is.</source>
+        <translation>Die Verlaufsdatei %1 wurde von einer neueren Version von Mavo geschrieben (%2).
+Das Spiel läuft diesmal ohne Verlauf weiter; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1 (%2).
+The game goes on without a history in this run.</source>
+        <translation>Der Verlauf kann nicht in %1 geschrieben werden (%2).
+Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
+    </message>
+    <message>
+        <source>an input of an unknown kind</source>
+        <translation>eine Eingabe unbekannter Art</translation>
+    </message>
+</context>
+<context>
+    <name>TableDescription</name>
+    <message>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Hearts row: %1.</source>
+        <translation>Herz-Reihe: %1.</translation>
+    </message>
+    <message>
+        <source>Spades row: %1.</source>
+        <translation>Pik-Reihe: %1.</translation>
+    </message>
+    <message>
+        <source>Diamonds row: %1.</source>
+        <translation>Karo-Reihe: %1.</translation>
+    </message>
+    <message>
+        <source>Clubs row: %1.</source>
+        <translation>Kreuz-Reihe: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>rank of suit</comment>
+        <translation>%2-%1</translation>
+    </message>
+    <message>
+        <source>You have the lead.</source>
+        <translation>Sie spielen aus.</translation>
+    </message>
+    <message>
+        <source>%1 has the lead.</source>
+        <translation>%1 spielt aus.</translation>
+    </message>
+    <message>
+        <source>Your hand is empty.</source>
+        <translation>Ihre Hand ist leer.</translation>
+    </message>
+    <message>
+        <source>Your hand: %1.</source>
+        <translation>Ihre Hand: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a seat and its card in the trick</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Trick: %1.</source>
+        <translation>Stich: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a run of ranks in a row</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Card table, no match under way</source>
+        <translation>Kartentisch, keine Partie im Gang</translation>
+    </message>
+    <message>
+        <source>No match under way.</source>
+        <translation>Keine Partie im Gang.</translation>
+    </message>
+    <message>
+        <source>Card table, choosing a game</source>
+        <translation>Kartentisch, ein Spiel wird gewählt</translation>
+    </message>
+    <message>
+        <source>No game chosen yet. %1</source>
+        <translation>Noch kein Spiel gewählt. %1</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Die Partie ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Framed card: %1.</source>
+        <translation>Markierte Karte: %1.</translation>
+    </message>
+    <message>
+        <source>Card table, %1</source>
+        <translation>Kartentisch, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableTexts</name>
+    <message>
+        <source>Mavo</source>
+        <translation>Mavo</translation>
+    </message>
+    <message>
+        <source>Wist</source>
+        <translation>Wist</translation>
+    </message>
+    <message>
+        <source>Levate</source>
+        <translation>Levate</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Heart King</source>
+        <translation>Herzkönig</translation>
+    </message>
+    <message>
+        <source>Club 10</source>
+        <translation>Kreuz-Zehn</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>%1 passed</source>
+        <translation>%1 passt</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Sie passen</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>%1 setzt aus</translation>
+    </message>
+    <message>
+        <source>You skipped</source>
+        <translation>Sie setzen aus</translation>
+    </message>
+    <message>
+        <source>%1 finished the game</source>
+        <translation>%1 ist fertig</translation>
+    </message>
+    <message>
+        <source>You finished the game</source>
+        <translation>Sie sind fertig</translation>
+    </message>
+    <message>
+        <source>Illegal move !!!</source>
+        <translation>Ungültiger Zug !!!</translation>
+    </message>
+    <message>
+        <source>Game Over !!!</source>
+        <translation>Partie vorbei !!!</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the player&apos;s seat under its default name</comment>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Current Game: %1</source>
+        <translation>Laufendes Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Stich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMavo</name>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 Sekunden</translation>
+    </message>
+    <message>
+        <source>1.5 seconds</source>
+        <translation>1,5 Sekunden</translation>
+    </message>
+    <message>
+        <source>0.75 seconds</source>
+        <translation>0,75 Sekunden</translation>
+    </message>
+    <message>
+        <source>Trick Pause</source>
+        <translation>Stichpause</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Strong Opponents</source>
+        <translation>Starke Gegner</translation>
+    </message>
+    <message>
+        <source>Scale Table to Window</source>
+        <translation>Tisch an Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Über..</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Mavo %1
+A card game of eight contracts, written in C++ with Qt.</source>
+        <translation>Mavo %1
+Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure to exit?</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::GameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HistoryDialog</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Nicht beendet</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cannot continue</source>
+        <translation>Nicht fortsetzbar</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmGameChooser</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Choose a game</source>
+        <translation>Spiel wählen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Select a game !!!</source>
+        <translation>Wählen Sie ein Spiel !!!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spiel: %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>keines gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmPoints</name>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a seat&apos;s name and points</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmRecords</name>
+    <message>
+        <source>Top</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Die besten zehn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,565 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Hue and saturation</source>
+        <translation>Teinte et saturation</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>Couleur choisie</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style de police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Aide de Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFailure</name>
+    <message>
+        <source>another program&apos;s database</source>
+        <translation>base de données d&apos;un autre programme</translation>
+    </message>
+    <message>
+        <source>history version %1; this version reads up to %2</source>
+        <translation>historique de version %1&#xa0;; cette version lit jusqu&apos;à la %2</translation>
+    </message>
+    <message>
+        <source>tables are missing</source>
+        <translation>des tables manquent</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>pas de dossier de données</translation>
+    </message>
+    <message>
+        <source>not an SQLite database</source>
+        <translation>pas une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The history file %1 cannot be used: it is damaged or it is not a Mavo history (%2).
+The game goes on without a history in this run; the file is left as it is.</source>
+        <translation>Le fichier d&apos;historique %1 est inutilisable&#xa0;: il est endommagé ou ce n&apos;est pas un historique de Mavo (%2).
+Le jeu continue sans historique cette fois-ci&#xa0;; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of Mavo (%2).
+The game goes on without a history in this run; the file is left as it is.</source>
+        <translation>Le fichier d&apos;historique %1 a été écrit par une version plus récente de Mavo (%2).
+Le jeu continue sans historique cette fois-ci&#xa0;; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1 (%2).
+The game goes on without a history in this run.</source>
+        <translation>L&apos;historique ne peut pas être écrit dans %1 (%2).
+Le jeu continue sans historique cette fois-ci.</translation>
+    </message>
+    <message>
+        <source>an input of an unknown kind</source>
+        <translation>une entrée d&apos;un type inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>TableDescription</name>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Hearts row: %1.</source>
+        <translation>Rangée de cœur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Spades row: %1.</source>
+        <translation>Rangée de pique&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Diamonds row: %1.</source>
+        <translation>Rangée de carreau&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Clubs row: %1.</source>
+        <translation>Rangée de trèfle&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>rank of suit</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>You have the lead.</source>
+        <translation>Vous avez la main.</translation>
+    </message>
+    <message>
+        <source>%1 has the lead.</source>
+        <translation>%1 a la main.</translation>
+    </message>
+    <message>
+        <source>Your hand is empty.</source>
+        <translation>Votre main est vide.</translation>
+    </message>
+    <message>
+        <source>Your hand: %1.</source>
+        <translation>Votre main&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a seat and its card in the trick</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>pas encore jouée</translation>
+    </message>
+    <message>
+        <source>Trick: %1.</source>
+        <translation>Pli&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a run of ranks in a row</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Card table, no match under way</source>
+        <translation>Table de jeu, pas de partie en cours</translation>
+    </message>
+    <message>
+        <source>No match under way.</source>
+        <translation>Pas de partie en cours.</translation>
+    </message>
+    <message>
+        <source>Card table, choosing a game</source>
+        <translation>Table de jeu, choix d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>No game chosen yet. %1</source>
+        <translation>Pas encore de jeu choisi. %1</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Framed card: %1.</source>
+        <translation>Carte encadrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Card table, %1</source>
+        <translation>Table de jeu, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableTexts</name>
+    <message>
+        <source>Mavo</source>
+        <translation>Mavo</translation>
+    </message>
+    <message>
+        <source>Wist</source>
+        <translation>Wist</translation>
+    </message>
+    <message>
+        <source>Levate</source>
+        <translation>Levate</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Dames</translation>
+    </message>
+    <message>
+        <source>Heart King</source>
+        <translation>Roi de cœur</translation>
+    </message>
+    <message>
+        <source>Club 10</source>
+        <translation>Dix de trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Carreaux</translation>
+    </message>
+    <message>
+        <source>%1 passed</source>
+        <translation>%1 passe</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Vous passez</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>%1 perd son tour</translation>
+    </message>
+    <message>
+        <source>You skipped</source>
+        <translation>Vous perdez votre tour</translation>
+    </message>
+    <message>
+        <source>%1 finished the game</source>
+        <translation>%1 a tout posé</translation>
+    </message>
+    <message>
+        <source>You finished the game</source>
+        <translation>Vous avez tout posé</translation>
+    </message>
+    <message>
+        <source>Illegal move !!!</source>
+        <translation>Coup interdit&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Game Over !!!</source>
+        <translation>Partie terminée&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the player&apos;s seat under its default name</comment>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Current Game: %1</source>
+        <translation>Jeu en cours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Pli&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMavo</name>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 secondes</translation>
+    </message>
+    <message>
+        <source>1.5 seconds</source>
+        <translation>1,5 seconde</translation>
+    </message>
+    <message>
+        <source>0.75 seconds</source>
+        <translation>0,75 seconde</translation>
+    </message>
+    <message>
+        <source>Trick Pause</source>
+        <translation>Pause après le pli</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Strong Opponents</source>
+        <translation>Adversaires forts</translation>
+    </message>
+    <message>
+        <source>Scale Table to Window</source>
+        <translation>Adapter la table à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>À propos..</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Entrez votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mavo %1
+A card game of eight contracts, written in C++ with Qt.</source>
+        <translation>Mavo %1
+Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Are you sure to exit?</source>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::GameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HistoryDialog</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classiques</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forts</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixtes</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Inachevée</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonnée</translation>
+    </message>
+    <message>
+        <source>Cannot continue</source>
+        <translation>Impossible à reprendre</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation>Donnes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmGameChooser</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Choose a game</source>
+        <translation>Choisir un jeu</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Select a game !!!</source>
+        <translation>Choisissez un jeu&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Joueur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>aucun choisi</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmPoints</name>
+    <message>
+        <source>Score</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a seat&apos;s name and points</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmRecords</name>
+    <message>
+        <source>Top</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Les dix meilleurs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,565 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Hue and saturation</source>
+        <translation>Tint en verzadiging</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>Gekozen kleur</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Letterstijl</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-help</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFailure</name>
+    <message>
+        <source>another program&apos;s database</source>
+        <translation>database van een ander programma</translation>
+    </message>
+    <message>
+        <source>history version %1; this version reads up to %2</source>
+        <translation>geschiedenisversie %1; deze versie leest tot en met %2</translation>
+    </message>
+    <message>
+        <source>tables are missing</source>
+        <translation>er ontbreken tabellen</translation>
+    </message>
+    <message>
+        <source>no data folder</source>
+        <translation>geen gegevensmap</translation>
+    </message>
+    <message>
+        <source>not an SQLite database</source>
+        <translation>geen SQLite-database</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>The history file %1 cannot be used: it is damaged or it is not a Mavo history (%2).
+The game goes on without a history in this run; the file is left as it is.</source>
+        <translation>Het geschiedenisbestand %1 is niet bruikbaar: het is beschadigd of het is geen Mavo-geschiedenis (%2).
+Het spel gaat deze keer verder zonder geschiedenis; het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of Mavo (%2).
+The game goes on without a history in this run; the file is left as it is.</source>
+        <translation>Het geschiedenisbestand %1 is geschreven door een nieuwere versie van Mavo (%2).
+Het spel gaat deze keer verder zonder geschiedenis; het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1 (%2).
+The game goes on without a history in this run.</source>
+        <translation>De geschiedenis kan niet naar %1 worden geschreven (%2).
+Het spel gaat deze keer verder zonder geschiedenis.</translation>
+    </message>
+    <message>
+        <source>an input of an unknown kind</source>
+        <translation>een invoer van onbekende soort</translation>
+    </message>
+</context>
+<context>
+    <name>TableDescription</name>
+    <message>
+        <source>seven</source>
+        <translation>zeven</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>negen</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>tien</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>boer</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>vrouw</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>heer</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>aas</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>harten</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>schoppen</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>klaveren</translation>
+    </message>
+    <message>
+        <source>Hearts row: %1.</source>
+        <translation>Hartenrij: %1.</translation>
+    </message>
+    <message>
+        <source>Spades row: %1.</source>
+        <translation>Schoppenrij: %1.</translation>
+    </message>
+    <message>
+        <source>Diamonds row: %1.</source>
+        <translation>Ruitenrij: %1.</translation>
+    </message>
+    <message>
+        <source>Clubs row: %1.</source>
+        <translation>Klaverenrij: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>rank of suit</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>You have the lead.</source>
+        <translation>Jij komt uit.</translation>
+    </message>
+    <message>
+        <source>%1 has the lead.</source>
+        <translation>%1 komt uit.</translation>
+    </message>
+    <message>
+        <source>Your hand is empty.</source>
+        <translation>Je hand is leeg.</translation>
+    </message>
+    <message>
+        <source>Your hand: %1.</source>
+        <translation>Je hand: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a seat and its card in the trick</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>nog niet gespeeld</translation>
+    </message>
+    <message>
+        <source>Trick: %1.</source>
+        <translation>Slag: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a run of ranks in a row</comment>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Card table, no match under way</source>
+        <translation>Kaarttafel, geen partij bezig</translation>
+    </message>
+    <message>
+        <source>No match under way.</source>
+        <translation>Geen partij bezig.</translation>
+    </message>
+    <message>
+        <source>Card table, choosing a game</source>
+        <translation>Kaarttafel, er wordt een spel gekozen</translation>
+    </message>
+    <message>
+        <source>No game chosen yet. %1</source>
+        <translation>Nog geen spel gekozen. %1</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>De partij is voorbij.</translation>
+    </message>
+    <message>
+        <source>Framed card: %1.</source>
+        <translation>Omkaderde kaart: %1.</translation>
+    </message>
+    <message>
+        <source>Card table, %1</source>
+        <translation>Kaarttafel, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableTexts</name>
+    <message>
+        <source>Mavo</source>
+        <translation>Mavo</translation>
+    </message>
+    <message>
+        <source>Wist</source>
+        <translation>Wist</translation>
+    </message>
+    <message>
+        <source>Levate</source>
+        <translation>Levate</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Vrouwen</translation>
+    </message>
+    <message>
+        <source>Heart King</source>
+        <translation>Hartenheer</translation>
+    </message>
+    <message>
+        <source>Club 10</source>
+        <translation>Klaveren tien</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ruiten</translation>
+    </message>
+    <message>
+        <source>%1 passed</source>
+        <translation>%1 past</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Jij past</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>%1 wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>You skipped</source>
+        <translation>Jij wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>%1 finished the game</source>
+        <translation>%1 is uit</translation>
+    </message>
+    <message>
+        <source>You finished the game</source>
+        <translation>Jij bent uit</translation>
+    </message>
+    <message>
+        <source>Illegal move !!!</source>
+        <translation>Ongeldige zet !!!</translation>
+    </message>
+    <message>
+        <source>Game Over !!!</source>
+        <translation>Partij voorbij !!!</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>the player&apos;s seat under its default name</comment>
+        <translation>Jij</translation>
+    </message>
+    <message>
+        <source>Current Game: %1</source>
+        <translation>Huidig spel: %1</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Slag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMavo</name>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 seconden</translation>
+    </message>
+    <message>
+        <source>1.5 seconds</source>
+        <translation>1,5 seconde</translation>
+    </message>
+    <message>
+        <source>0.75 seconds</source>
+        <translation>0,75 seconde</translation>
+    </message>
+    <message>
+        <source>Trick Pause</source>
+        <translation>Slagpauze</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spelersnaam</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Achtergrond</translation>
+    </message>
+    <message>
+        <source>Strong Opponents</source>
+        <translation>Sterke tegenstanders</translation>
+    </message>
+    <message>
+        <source>Scale Table to Window</source>
+        <translation>Tafel aan venster aanpassen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Over..</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Voer je naam in:</translation>
+    </message>
+    <message>
+        <source>Mavo %1
+A card game of eight contracts, written in C++ with Qt.</source>
+        <translation>Mavo %1
+Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>Are you sure to exit?</source>
+        <translation>Weet je zeker dat je wilt afsluiten?</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::GameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HistoryDialog</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemengd</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Niet uitgespeeld</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Cannot continue</source>
+        <translation>Kan niet verder</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Partijen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Tegenstanders</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verdergaan</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmGameChooser</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Choose a game</source>
+        <translation>Kies een spel</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Select a game !!!</source>
+        <translation>Kies een spel !!!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Speler: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spel: %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>geen gekozen</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmPoints</name>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a seat&apos;s name and points</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::TfrmRecords</name>
+    <message>
+        <source>Top</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+</context>
+</TS>
