@@ -305,18 +305,6 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
 <context>
     <name>TfrmMavo</name>
     <message>
-        <source>3 seconds</source>
-        <translation>3 Sekunden</translation>
-    </message>
-    <message>
-        <source>1.5 seconds</source>
-        <translation>1,5 Sekunden</translation>
-    </message>
-    <message>
-        <source>0.75 seconds</source>
-        <translation>0,75 Sekunden</translation>
-    </message>
-    <message>
         <source>Trick Pause</source>
         <translation>Stichpause</translation>
     </message>
@@ -401,6 +389,10 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
 A card game of eight contracts, written in C++ with Qt.</source>
         <translation>Mavo %1
 Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%L1 Sekunden</translation>
     </message>
 </context>
 <context>

@@ -305,18 +305,6 @@ Le jeu continue sans historique cette fois-ci.</translation>
 <context>
     <name>TfrmMavo</name>
     <message>
-        <source>3 seconds</source>
-        <translation>3 secondes</translation>
-    </message>
-    <message>
-        <source>1.5 seconds</source>
-        <translation>1,5 seconde</translation>
-    </message>
-    <message>
-        <source>0.75 seconds</source>
-        <translation>0,75 seconde</translation>
-    </message>
-    <message>
         <source>Trick Pause</source>
         <translation>Pause après le pli</translation>
     </message>
@@ -401,6 +389,10 @@ Le jeu continue sans historique cette fois-ci.</translation>
 A card game of eight contracts, written in C++ with Qt.</source>
         <translation>Mavo %1
 Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%L1 secondes</translation>
     </message>
 </context>
 <context>

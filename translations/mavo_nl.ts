@@ -305,18 +305,6 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
 <context>
     <name>TfrmMavo</name>
     <message>
-        <source>3 seconds</source>
-        <translation>3 seconden</translation>
-    </message>
-    <message>
-        <source>1.5 seconds</source>
-        <translation>1,5 seconde</translation>
-    </message>
-    <message>
-        <source>0.75 seconds</source>
-        <translation>0,75 seconde</translation>
-    </message>
-    <message>
         <source>Trick Pause</source>
         <translation>Slagpauze</translation>
     </message>
@@ -401,6 +389,10 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
 A card game of eight contracts, written in C++ with Qt.</source>
         <translation>Mavo %1
 Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%L1 seconden</translation>
     </message>
 </context>
 <context>
