@@ -85,6 +85,49 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
     </message>
 </context>
 <context>
+    <name>TableAids</name>
+    <message>
+        <source>%1: 1 card</source>
+        <translation>%1: 1 Karte</translation>
+    </message>
+    <message>
+        <source>%1: %2 cards</source>
+        <translation>%1: %2 Karten</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Last trick: %1; won by %2.</source>
+        <translation>Letzter Stich: %1; gewonnen von %2.</translation>
+    </message>
+    <message>
+        <source>Your turn. Playable: %1.</source>
+        <translation>Sie sind dran. Spielbar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>%1 ist dran.</translation>
+    </message>
+    <message>
+        <source>%1 wins the trick.</source>
+        <translation>%1 gewinnt den Stich.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cards held: %1.</source>
+        <translation>Karten auf der Hand: %1.</translation>
+    </message>
+    <message>
+        <source>Notice: %1.</source>
+        <translation>Hinweis: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TableDescription</name>
     <message>
         <source>seven</source>
@@ -393,6 +436,62 @@ Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
     <message>
         <source>%1 seconds</source>
         <translation>%L1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Table Aids</source>
+        <translation>Tischhilfen</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Last Trick</source>
+        <translation>Letzter Stich</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Follow suit: %1</source>
+        <translation>Farbe bedienen: %1</translation>
+    </message>
+    <message>
+        <source>The %1 row starts with its jack</source>
+        <translation>Die %1-Reihe beginnt mit dem Buben</translation>
+    </message>
+    <message>
+        <source>Not next to the %1 row</source>
+        <translation>Passt nicht an die %1-Reihe</translation>
+    </message>
+    <message>
+        <source>Trick to %1: %2 points</source>
+        <translation>Stich an %1: %2 Punkte</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 wins the match with %2 points.</source>
+        <translation>%1 gewinnt die Partie mit %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>%1 share the win with %2 points.</source>
+        <translation>%1 teilen sich den Sieg mit %2 Punkten.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,49 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
 </context>
 <context>
+    <name>TableAids</name>
+    <message>
+        <source>%1: 1 card</source>
+        <translation>%1&#xa0;: 1 carte</translation>
+    </message>
+    <message>
+        <source>%1: %2 cards</source>
+        <translation>%1&#xa0;: %2 cartes</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Last trick: %1; won by %2.</source>
+        <translation>Dernier pli&#xa0;: %1&#xa0;; remporté par %2.</translation>
+    </message>
+    <message>
+        <source>Your turn. Playable: %1.</source>
+        <translation>À vous de jouer. Jouables&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>%1 wins the trick.</source>
+        <translation>%1 remporte le pli.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cards held: %1.</source>
+        <translation>Cartes en main&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Notice: %1.</source>
+        <translation>Annonce&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TableDescription</name>
     <message>
         <source>seven</source>
@@ -393,6 +436,62 @@ Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
     <message>
         <source>%1 seconds</source>
         <translation>%L1 secondes</translation>
+    </message>
+    <message>
+        <source>Table Aids</source>
+        <translation>Aides de jeu</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Last Trick</source>
+        <translation>Dernier pli</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Follow suit: %1</source>
+        <translation>Fournir à la couleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The %1 row starts with its jack</source>
+        <translation>La rangée de %1 commence par son valet</translation>
+    </message>
+    <message>
+        <source>Not next to the %1 row</source>
+        <translation>Ne se pose pas à côté de la rangée de %1</translation>
+    </message>
+    <message>
+        <source>Trick to %1: %2 points</source>
+        <translation>Pli pour %1&#xa0;: %2 points</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 wins the match with %2 points.</source>
+        <translation>%1 gagne la partie avec %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 share the win with %2 points.</source>
+        <translation>%1 se partagent la victoire avec %2 points.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,49 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
     </message>
 </context>
 <context>
+    <name>TableAids</name>
+    <message>
+        <source>%1: 1 card</source>
+        <translation>%1: 1 kaart</translation>
+    </message>
+    <message>
+        <source>%1: %2 cards</source>
+        <translation>%1: %2 kaarten</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Last trick: %1; won by %2.</source>
+        <translation>Laatste slag: %1; gewonnen door %2.</translation>
+    </message>
+    <message>
+        <source>Your turn. Playable: %1.</source>
+        <translation>Jij bent aan de beurt. Speelbaar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>%1 wins the trick.</source>
+        <translation>%1 wint de slag.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cards held: %1.</source>
+        <translation>Kaarten in de hand: %1.</translation>
+    </message>
+    <message>
+        <source>Notice: %1.</source>
+        <translation>Melding: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TableDescription</name>
     <message>
         <source>seven</source>
@@ -393,6 +436,62 @@ Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
     <message>
         <source>%1 seconds</source>
         <translation>%L1 seconden</translation>
+    </message>
+    <message>
+        <source>Table Aids</source>
+        <translation>Tafelhulp</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>harten</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>schoppen</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>klaveren</translation>
+    </message>
+    <message>
+        <source>Last Trick</source>
+        <translation>Laatste slag</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Follow suit: %1</source>
+        <translation>Kleur bekennen: %1</translation>
+    </message>
+    <message>
+        <source>The %1 row starts with its jack</source>
+        <translation>De %1rij begint met de boer</translation>
+    </message>
+    <message>
+        <source>Not next to the %1 row</source>
+        <translation>Past niet aan de %1rij</translation>
+    </message>
+    <message>
+        <source>Trick to %1: %2 points</source>
+        <translation>Slag voor %1: %2 punten</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>%1 wins the match with %2 points.</source>
+        <translation>%1 wint de partij met %2 punten.</translation>
+    </message>
+    <message>
+        <source>%1 share the win with %2 points.</source>
+        <translation>%1 delen de winst met %2 punten.</translation>
     </message>
 </context>
 <context>
