@@ -85,6 +85,13 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
     </message>
 </context>
 <context>
+    <name>LiveScoreSheet</name>
+    <message>
+        <source>The match on the table</source>
+        <translation>Die Partie auf dem Tisch</translation>
+    </message>
+</context>
+<context>
     <name>TableAids</name>
     <message>
         <source>%1: 1 card</source>
@@ -493,6 +500,10 @@ Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
         <source>%1 share the win with %2 points.</source>
         <translation>%1 teilen sich den Sieg mit %2 Punkten.</translation>
     </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Punkteliste</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -511,6 +522,17 @@ Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
     <message>
         <source>Are you sure to exit?</source>
         <translation>Wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>mavo</name>
+    <message>
+        <source>there is no history at %1 yet</source>
+        <translation>unter %1 gibt es noch keinen Verlauf</translation>
+    </message>
+    <message>
+        <source>the history could not be exported to %1: %2</source>
+        <translation>der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +603,232 @@ Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
     <message>
         <source>Continue</source>
         <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Sandra</source>
+        <translation>Sandra</translation>
+    </message>
+    <message>
+        <source>Ben</source>
+        <translation>Ben</translation>
+    </message>
+    <message>
+        <source>The match of %1</source>
+        <translation>Die Partie vom %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Punkteliste</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::ScoreSheetWindow</name>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Punkteliste</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Running totals</source>
+        <translation>Zwischenstände</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Running totals chart</source>
+        <translation>Diagramm der Zwischenstände</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Chooser</source>
+        <translation>Gewählt von</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 gesamt</translation>
+    </message>
+    <message>
+        <source>No contract has been played yet.</source>
+        <translation>Noch kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>All %1 contracts played.</source>
+        <translation>Alle %1 Spiele gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contracts played, %3 to go.</source>
+        <translation>%1 von %2 Spielen gespielt, noch %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Running totals after contract %1 of %2: %3.</source>
+        <translation>Zwischenstände nach Spiel %1 von %2: %3.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>mavo::StatisticsView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Gespielte Partien:</translation>
+    </message>
+    <message>
+        <source>Matches finished:</source>
+        <translation>Beendete Partien:</translation>
+    </message>
+    <message>
+        <source>Matches won:</source>
+        <translation>Gewonnene Partien:</translation>
+    </message>
+    <message>
+        <source>Mean total:</source>
+        <translation>Mittleres Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Best total:</source>
+        <translation>Bestes Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Worst total:</source>
+        <translation>Schlechtestes Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Wins by opponents</source>
+        <translation>Siege nach Gegnern</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Mean points per contract</source>
+        <translation>Mittlere Punkte je Spiel</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Mean points per contract chart</source>
+        <translation>Diagramm der mittleren Punkte je Spiel</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Ergebnisse im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Totals over time chart</source>
+        <translation>Diagramm der Ergebnisse im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not played yet</source>
+        <translation>%1 noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>%1: player %2, computer seats %3</source>
+        <translation>%1: Spieler %2, Computerspieler %3</translation>
+    </message>
+    <message>
+        <source>Mean points per contract. %1.</source>
+        <translation>Mittlere Punkte je Spiel. %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Totals over time: no match finished yet.</source>
+        <translation>Ergebnisse im Zeitverlauf: noch keine Partie beendet.</translation>
+    </message>
+    <message>
+        <source>Totals over time: %1 finished matches from %2 to %3, the last total %4.</source>
+        <translation>Ergebnisse im Zeitverlauf: %1 beendete Partien vom %2 bis %3, zuletzt %4.</translation>
     </message>
 </context>
 <context>

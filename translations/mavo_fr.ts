@@ -85,6 +85,13 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
 </context>
 <context>
+    <name>LiveScoreSheet</name>
+    <message>
+        <source>The match on the table</source>
+        <translation>La partie sur la table</translation>
+    </message>
+</context>
+<context>
     <name>TableAids</name>
     <message>
         <source>%1: 1 card</source>
@@ -493,6 +500,10 @@ Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
         <source>%1 share the win with %2 points.</source>
         <translation>%1 se partagent la victoire avec %2 points.</translation>
     </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -511,6 +522,17 @@ Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
     <message>
         <source>Are you sure to exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>mavo</name>
+    <message>
+        <source>there is no history at %1 yet</source>
+        <translation>il n&apos;y a pas encore d&apos;historique dans %1</translation>
+    </message>
+    <message>
+        <source>the history could not be exported to %1: %2</source>
+        <translation>l&apos;historique n&apos;a pas pu être exporté vers %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +603,232 @@ Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
     <message>
         <source>Continue</source>
         <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Sandra</source>
+        <translation>Sandra</translation>
+    </message>
+    <message>
+        <source>Ben</source>
+        <translation>Ben</translation>
+    </message>
+    <message>
+        <source>The match of %1</source>
+        <translation>La partie du %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::ScoreSheetWindow</name>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation>Donnes</translation>
+    </message>
+    <message>
+        <source>Running totals</source>
+        <translation>Totaux cumulés</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Running totals chart</source>
+        <translation>Graphique des totaux cumulés</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Chooser</source>
+        <translation>Choisi par</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>No contract has been played yet.</source>
+        <translation>Aucune donne n&apos;a encore été jouée.</translation>
+    </message>
+    <message>
+        <source>All %1 contracts played.</source>
+        <translation>Les %1 donnes ont été jouées.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contracts played, %3 to go.</source>
+        <translation>%1 donnes jouées sur %2, encore %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Running totals after contract %1 of %2: %3.</source>
+        <translation>Totaux cumulés après la donne %1 sur %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>mavo::StatisticsView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Parties jouées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Matches finished:</source>
+        <translation>Parties terminées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Matches won:</source>
+        <translation>Parties gagnées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mean total:</source>
+        <translation>Total moyen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Best total:</source>
+        <translation>Meilleur total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Worst total:</source>
+        <translation>Pire total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Wins by opponents</source>
+        <translation>Victoires selon les adversaires</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <source>Mean points per contract</source>
+        <translation>Points moyens par jeu</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation>Joueurs de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Mean points per contract chart</source>
+        <translation>Graphique des points moyens par jeu</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totaux au fil du temps</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totals over time chart</source>
+        <translation>Graphique des totaux au fil du temps</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucun pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not played yet</source>
+        <translation>%1 pas encore joué</translation>
+    </message>
+    <message>
+        <source>%1: player %2, computer seats %3</source>
+        <translation>%1&#xa0;: joueur %2, ordinateur %3</translation>
+    </message>
+    <message>
+        <source>Mean points per contract. %1.</source>
+        <translation>Points moyens par jeu. %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>Totals over time: no match finished yet.</source>
+        <translation>Totaux au fil du temps&#xa0;: aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Totals over time: %1 finished matches from %2 to %3, the last total %4.</source>
+        <translation>Totaux au fil du temps&#xa0;: %1 parties terminées du %2 au %3, dernier total %4.</translation>
     </message>
 </context>
 <context>

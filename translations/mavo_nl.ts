@@ -85,6 +85,13 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
     </message>
 </context>
 <context>
+    <name>LiveScoreSheet</name>
+    <message>
+        <source>The match on the table</source>
+        <translation>De partij op tafel</translation>
+    </message>
+</context>
+<context>
     <name>TableAids</name>
     <message>
         <source>%1: 1 card</source>
@@ -493,6 +500,10 @@ Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
         <source>%1 share the win with %2 points.</source>
         <translation>%1 delen de winst met %2 punten.</translation>
     </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Scoreblad</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -511,6 +522,17 @@ Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
     <message>
         <source>Are you sure to exit?</source>
         <translation>Weet je zeker dat je wilt afsluiten?</translation>
+    </message>
+</context>
+<context>
+    <name>mavo</name>
+    <message>
+        <source>there is no history at %1 yet</source>
+        <translation>er is nog geen geschiedenis in %1</translation>
+    </message>
+    <message>
+        <source>the history could not be exported to %1: %2</source>
+        <translation>de geschiedenis kon niet naar %1 worden geëxporteerd: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +603,232 @@ Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
     <message>
         <source>Continue</source>
         <translation>Verdergaan</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>De geschiedenis kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Sandra</source>
+        <translation>Sandra</translation>
+    </message>
+    <message>
+        <source>Ben</source>
+        <translation>Ben</translation>
+    </message>
+    <message>
+        <source>The match of %1</source>
+        <translation>De partij van %1</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>De geschiedenis kon niet naar %1 worden geëxporteerd: %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Scoreblad</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exporteren…</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::ScoreSheetWindow</name>
+    <message>
+        <source>Score Sheet</source>
+        <translation>Scoreblad</translation>
+    </message>
+    <message>
+        <source>Contracts</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Running totals</source>
+        <translation>Tussenstanden</translation>
+    </message>
+    <message>
+        <source>Contract</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Running totals chart</source>
+        <translation>Grafiek van de tussenstanden</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Chooser</source>
+        <translation>Gekozen door</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 totaal</translation>
+    </message>
+    <message>
+        <source>No contract has been played yet.</source>
+        <translation>Er is nog geen spel gespeeld.</translation>
+    </message>
+    <message>
+        <source>All %1 contracts played.</source>
+        <translation>Alle %1 spellen gespeeld.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contracts played, %3 to go.</source>
+        <translation>%1 van %2 spellen gespeeld, nog %3 te gaan.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Running totals after contract %1 of %2: %3.</source>
+        <translation>Tussenstanden na spel %1 van %2: %3.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>mavo::StatisticsView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Gespeelde partijen:</translation>
+    </message>
+    <message>
+        <source>Matches finished:</source>
+        <translation>Uitgespeelde partijen:</translation>
+    </message>
+    <message>
+        <source>Matches won:</source>
+        <translation>Gewonnen partijen:</translation>
+    </message>
+    <message>
+        <source>Mean total:</source>
+        <translation>Gemiddeld totaal:</translation>
+    </message>
+    <message>
+        <source>Best total:</source>
+        <translation>Beste totaal:</translation>
+    </message>
+    <message>
+        <source>Worst total:</source>
+        <translation>Slechtste totaal:</translation>
+    </message>
+    <message>
+        <source>Wins by opponents</source>
+        <translation>Overwinningen per soort tegenstanders</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Tegenstanders</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Uitgespeeld</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Winstpercentage</translation>
+    </message>
+    <message>
+        <source>Mean points per contract</source>
+        <translation>Gemiddelde punten per spel</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation>Computerspelers</translation>
+    </message>
+    <message>
+        <source>Mean points per contract chart</source>
+        <translation>Grafiek van de gemiddelde punten per spel</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totalen door de tijd</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Totals over time chart</source>
+        <translation>Grafiek van de totalen door de tijd</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>De geschiedenis kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nog geen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not played yet</source>
+        <translation>%1 nog niet gespeeld</translation>
+    </message>
+    <message>
+        <source>%1: player %2, computer seats %3</source>
+        <translation>%1: speler %2, computerspelers %3</translation>
+    </message>
+    <message>
+        <source>Mean points per contract. %1.</source>
+        <translation>Gemiddelde punten per spel. %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Totals over time: no match finished yet.</source>
+        <translation>Totalen door de tijd: nog geen partij uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>Totals over time: %1 finished matches from %2 to %3, the last total %4.</source>
+        <translation>Totalen door de tijd: %1 uitgespeelde partijen van %2 tot %3, laatste totaal %4.</translation>
     </message>
 </context>
 <context>
