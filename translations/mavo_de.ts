@@ -504,6 +504,28 @@ Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
         <source>Score Sheet</source>
         <translation>Punkteliste</translation>
     </message>
+    <message>
+        <source>This match cannot be continued: it is no longer unfinished.</source>
+        <translation>Diese Partie kann nicht fortgesetzt werden: Sie ist nicht mehr offen.</translation>
+    </message>
+    <message>
+        <source>This match cannot be continued: %1.
+It stays in the history, marked as not continuable.</source>
+        <translation>Diese Partie kann nicht fortgesetzt werden: %1.
+Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
+    </message>
+    <message>
+        <source>This match cannot be continued: %1.</source>
+        <translation>Diese Partie kann nicht fortgesetzt werden: %1.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>The result could not be recorded.</source>
+        <translation>Das Ergebnis konnte nicht eingetragen werden.</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>

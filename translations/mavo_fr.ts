@@ -504,6 +504,28 @@ Un jeu de cartes en huit contrats, écrit en C++ avec Qt.</translation>
         <source>Score Sheet</source>
         <translation>Feuille de marque</translation>
     </message>
+    <message>
+        <source>This match cannot be continued: it is no longer unfinished.</source>
+        <translation>Cette partie ne peut pas être reprise&#xa0;: elle n&apos;est plus en cours.</translation>
+    </message>
+    <message>
+        <source>This match cannot be continued: %1.
+It stays in the history, marked as not continuable.</source>
+        <translation>Cette partie ne peut pas être reprise&#xa0;: %1.
+Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</translation>
+    </message>
+    <message>
+        <source>This match cannot be continued: %1.</source>
+        <translation>Cette partie ne peut pas être reprise&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>The result could not be recorded.</source>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>

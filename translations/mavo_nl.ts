@@ -504,6 +504,28 @@ Een kaartspel met acht spellen, geschreven in C++ met Qt.</translation>
         <source>Score Sheet</source>
         <translation>Scoreblad</translation>
     </message>
+    <message>
+        <source>This match cannot be continued: it is no longer unfinished.</source>
+        <translation>Deze partij kan niet worden voortgezet: ze staat niet meer open.</translation>
+    </message>
+    <message>
+        <source>This match cannot be continued: %1.
+It stays in the history, marked as not continuable.</source>
+        <translation>Deze partij kan niet worden voortgezet: %1.
+Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
+    </message>
+    <message>
+        <source>This match cannot be continued: %1.</source>
+        <translation>Deze partij kan niet worden voortgezet: %1.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>The result could not be recorded.</source>
+        <translation>Het resultaat kon niet worden vastgelegd.</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
