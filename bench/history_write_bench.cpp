@@ -5,6 +5,7 @@
 //
 //   history_write_bench [MATCHES] [DIR]    (defaults: 200 matches, a fresh folder in the
 //                                           data directory, removed afterwards)
+#include "bench/latency_summary.h"
 #include "history/history_database.h"
 #include "history/match_recorder.h"
 
@@ -24,17 +25,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using mavo::history::MatchInput;
 
-void Report(const char* kind, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double time : times)
-        sum += time;
-    const auto at = [&](double fraction) {
-        return times[std::min(times.size() - 1, static_cast<std::size_t>(fraction * times.size()))];
-    };
+void Report(const char* kind, const std::vector<double>& times) {
+    const auto summary = mavo::bench::Summarise(times);
     std::printf("%-10s %8zu writes  mean %6.3f ms  median %6.3f ms  p99 %6.3f ms  max %6.3f ms\n",
-                kind, times.size(), sum / static_cast<double>(times.size()), at(0.5), at(0.99),
-                times.back());
+                kind, summary.count, summary.mean, summary.median, summary.p99, summary.max);
 }
 
 template <typename Write> void Timed(std::vector<double>& times, Write write) {

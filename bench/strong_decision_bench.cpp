@@ -4,6 +4,7 @@
 // of each kind of decision.
 //
 //   strong_decision_bench [MATCHES] [SEED]      (defaults: 200 matches, seed 1)
+#include "bench/latency_summary.h"
 #include "bench/silent_table.h"
 #include "engine/players/strong_player.h"
 
@@ -48,19 +49,12 @@ private:
     mavo::players::StrongPlayer strong_;
 };
 
-void Report(const char* kind, std::vector<double> times) {
+void Report(const char* kind, const std::vector<double>& times) {
     if (times.empty())
         return;
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double time : times)
-        sum += time;
-    const auto at = [&](double fraction) {
-        return times[std::min(times.size() - 1, static_cast<std::size_t>(fraction * times.size()))];
-    };
+    const auto summary = mavo::bench::Summarise(times);
     std::printf("%-9s %8zu decisions  mean %7.3f ms  median %7.3f ms  p99 %7.3f ms  max %7.3f ms\n",
-                kind, times.size(), sum / static_cast<double>(times.size()), at(0.5), at(0.99),
-                times.back());
+                kind, summary.count, summary.mean, summary.median, summary.p99, summary.max);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ xdotool mousemove --window "$chooser" "$(px 76)" "$(px 198)" click 1
 sleep 0.8
 
 shoot() {
-    import -window root -crop "$(window_geometry "$table")" +repage "$1"
+    shoot_window "$table" "$1"
     echo "wrote $1"
 }
 

@@ -22,7 +22,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 cp "$build_dir/bin/mavo" "$work/"
 
 shoot() {
-    import -window root -crop "$(window_geometry "$1")" +repage "$2"
+    shoot_window "$1" "$2"
     echo "wrote $2"
 }
 

@@ -32,7 +32,7 @@ start_game() {
 key_in() { xdotool windowfocus --sync "$1" key "${@:2}"; }
 
 shoot() {
-    import -window root -crop "$(window_geometry "$1")" +repage "$2"
+    shoot_window "$1" "$2"
     echo "wrote $2"
 }
 

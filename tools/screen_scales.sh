@@ -52,7 +52,7 @@ shoot() {
     xdotool mousemove --window "$chooser" "$(device 76)" "$(device 198)" click 1
     sleep 1.5
     xdotool mousemove 0 0
-    import -window root -crop "$(window_geometry "$table")" +repage "$out_dir/$3"
+    shoot_window "$table" "$out_dir/$3"
     echo "wrote $out_dir/$3"
     stop_app
 }

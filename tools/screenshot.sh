@@ -76,7 +76,7 @@ slot_holds_card() {
 }
 
 shoot() {
-    import -window root -crop "$(window_geometry "$table")" +repage "$1"
+    shoot_window "$table" "$1"
     echo "wrote $1"
 }
 

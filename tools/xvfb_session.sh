@@ -70,3 +70,6 @@ window_geometry() {
         /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
         END { printf "%dx%d+%d+%d", w, h, x, y }'
 }
+
+# Saves window $1 alone, as it stands on the screen, to the picture file $2.
+shoot_window() { import -window root -crop "$(window_geometry "$1")" +repage "$2"; }
