@@ -159,9 +159,12 @@ void DrawAidsSeats(TableCanvas& canvas, const AidsScene& scene) {
     const mavo::MavoTable& table = scene.table;
     const int turn = scene.aids.TurnSeat(table);
     const auto pointer = [&](const layout::Rect& place, int seat) {
+        // Drawn a unit inside the place that is cleared, so that the edge of a smoothed
+        // pointer on a scaled table never outlives it.
         canvas.Shade(place, canvas.BrushColor);
         if (seat == turn)
-            canvas.Pointer(place, MarkColor);
+            canvas.Pointer({place.left + 1, place.top + 1, place.right - 1, place.bottom - 1},
+                           MarkColor);
     };
     pointer(aids::TurnPointers[mavo::HumanSeat], mavo::HumanSeat);
     if (TrickContract(table)) {
