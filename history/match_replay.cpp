@@ -10,10 +10,6 @@ namespace mavo::history {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ReplayMismatch", text);
-}
-
 QString TotalsText(const std::array<int, 4>& totals) {
     return QStringLiteral("%1, %2, %3, %4")
         .arg(totals[0])
@@ -88,8 +84,10 @@ void ApplyChange(const MatchInput& input, ReplaySeats& seats) {
         return;
     }
     if (!SeatableKind(input.text))
-        throw ReplayMismatch(Tr("its opponents (%1) cannot be seated in the game")
-                                 .arg(QString::fromStdString(input.text)));
+        throw ReplayMismatch(
+            QCoreApplication::translate("ReplayMismatch",
+                                        "its opponents (%1) cannot be seated in the game")
+                .arg(QString::fromStdString(input.text)));
     seats.SetOpponents(input.text);
 }
 
@@ -103,7 +101,9 @@ std::optional<int> ReplayScript::TakeContract() {
     const MatchInput& input = match_.inputs[next_];
     if (input.kind != MatchInput::Kind::Contract)
         throw ReplayMismatch(
-            Tr("the player chose a contract where the history has input %1 of another kind")
+            QCoreApplication::translate(
+                "ReplayMismatch",
+                "the player chose a contract where the history has input %1 of another kind")
                 .arg(next_));
     ++next_;
     return input.value;
@@ -119,8 +119,10 @@ bool ReplayScript::CheckContract(const MavoTable& table) const {
         totals[seat] = table.Seats[seat].Score;
     if (stored.number != number || stored.chooser != table.Chooser ||
         stored.contract != table.CurrentGame || stored.totals != totals)
-        throw ReplayMismatch(Tr("contract %1 ends with the totals %2 in the replay, but with %3 "
-                                "in the history")
+        throw ReplayMismatch(QCoreApplication::translate(
+                                 "ReplayMismatch",
+                                 "contract %1 ends with the totals %2 in the replay, but with %3 "
+                                 "in the history")
                                  .arg(number)
                                  .arg(TotalsText(totals), TotalsText(stored.totals)));
     return true;
@@ -136,7 +138,8 @@ bool SeatableKind(const std::string& kind) {
 void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, ReplaySeats& seats) {
     const StoredMatch& match = script.Match();
     if (match.inputs.empty() || match.inputs.front().kind != MatchInput::Kind::Opponents)
-        throw ReplayMismatch(Tr("the history does not say who its opponents were"));
+        throw ReplayMismatch(QCoreApplication::translate(
+            "ReplayMismatch", "the history does not say who its opponents were"));
     seats.SetPlayerName(match.summary.player.toStdString());
     ApplyChange(script.Take(), seats);
     random.SetState(match.seed);
@@ -153,12 +156,18 @@ void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, R
             if (input.kind == MatchInput::Kind::Contract || table.MatchOver() ||
                 !table.AcceptClicks || !table.IsLegalSlot(slot))
                 throw ReplayMismatch(
-                    Tr("input %1 of the history cannot be played at that point").arg(number));
+                    QCoreApplication::translate(
+                        "ReplayMismatch", "input %1 of the history cannot be played at that point")
+                        .arg(number));
             table.PlaySlot(slot);
         }
-    } catch (const std::logic_error& refused) {
-        // The table refused a contract the history gives.
-        throw ReplayMismatch(QString::fromStdString(refused.what()));
+    } catch (const std::logic_error&) {
+        // The table refused a contract: one the history gives the player that is already
+        // played, or (a program fault) a computer seat's own.
+        throw ReplayMismatch(
+            QCoreApplication::translate("ReplayMismatch",
+                                        "a contract is refused after input %1 of the history")
+                .arg(script.InputsPlayed() - 1));
     }
 }
 
@@ -174,10 +183,12 @@ int VerifyReplay(const StoredMatch& match) {
     } catch (const SilentReplayHost::DecisionReached&) {
     }
     if (table.GamesPlayed < static_cast<int>(match.contracts.size()))
-        throw ReplayMismatch(Tr("the replay ends in contract %1, but the history has %2 "
-                                "contracts finished")
-                                 .arg(table.GamesPlayed + 1)
-                                 .arg(match.contracts.size()));
+        throw ReplayMismatch(
+            QCoreApplication::translate("ReplayMismatch",
+                                        "the replay ends in contract %1, but the history has %2 "
+                                        "contracts finished")
+                .arg(table.GamesPlayed + 1)
+                .arg(match.contracts.size()));
     return table.GamesPlayed;
 }
 

@@ -92,6 +92,37 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayMismatch</name>
+    <message>
+        <source>its opponents (%1) cannot be seated in the game</source>
+        <translation>ihre Gegner (%1) können im Spiel nicht Platz nehmen</translation>
+    </message>
+    <message>
+        <source>the player chose a contract where the history has input %1 of another kind</source>
+        <translation>der Spieler wählte ein Spiel, wo der Verlauf als Eingabe %1 etwas anderes verzeichnet</translation>
+    </message>
+    <message>
+        <source>contract %1 ends with the totals %2 in the replay, but with %3 in the history</source>
+        <translation>Spiel %1 endet in der Wiederholung mit den Summen %2, im Verlauf aber mit %3</translation>
+    </message>
+    <message>
+        <source>the history does not say who its opponents were</source>
+        <translation>der Verlauf sagt nicht, wer ihre Gegner waren</translation>
+    </message>
+    <message>
+        <source>input %1 of the history cannot be played at that point</source>
+        <translation>Eingabe %1 des Verlaufs kann an dieser Stelle nicht gespielt werden</translation>
+    </message>
+    <message>
+        <source>a contract is refused after input %1 of the history</source>
+        <translation>nach Eingabe %1 des Verlaufs wird ein Spiel abgelehnt</translation>
+    </message>
+    <message>
+        <source>the replay ends in contract %1, but the history has %2 contracts finished</source>
+        <translation>die Wiederholung endet in Spiel %1, der Verlauf hat aber %2 Spiele beendet</translation>
+    </message>
+</context>
+<context>
     <name>TableAids</name>
     <message>
         <source>%1: 1 card</source>

@@ -92,6 +92,37 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayMismatch</name>
+    <message>
+        <source>its opponents (%1) cannot be seated in the game</source>
+        <translation>ses adversaires (%1) ne peuvent pas prendre place dans le jeu</translation>
+    </message>
+    <message>
+        <source>the player chose a contract where the history has input %1 of another kind</source>
+        <translation>le joueur a choisi une donne là où l&apos;historique a une entrée %1 d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>contract %1 ends with the totals %2 in the replay, but with %3 in the history</source>
+        <translation>la donne %1 se termine avec les totaux %2 quand on la rejoue, mais avec %3 dans l&apos;historique</translation>
+    </message>
+    <message>
+        <source>the history does not say who its opponents were</source>
+        <translation>l&apos;historique ne dit pas qui étaient ses adversaires</translation>
+    </message>
+    <message>
+        <source>input %1 of the history cannot be played at that point</source>
+        <translation>l&apos;entrée %1 de l&apos;historique ne peut pas être jouée à ce moment</translation>
+    </message>
+    <message>
+        <source>a contract is refused after input %1 of the history</source>
+        <translation>une donne est refusée après l&apos;entrée %1 de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>the replay ends in contract %1, but the history has %2 contracts finished</source>
+        <translation>rejouée, la partie s&apos;arrête à la donne %1, mais l&apos;historique a %2 donnes terminées</translation>
+    </message>
+</context>
+<context>
     <name>TableAids</name>
     <message>
         <source>%1: 1 card</source>

@@ -92,6 +92,37 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayMismatch</name>
+    <message>
+        <source>its opponents (%1) cannot be seated in the game</source>
+        <translation>de tegenstanders (%1) kunnen in het spel geen plaats nemen</translation>
+    </message>
+    <message>
+        <source>the player chose a contract where the history has input %1 of another kind</source>
+        <translation>de speler koos een spel waar de geschiedenis als invoer %1 iets anders heeft</translation>
+    </message>
+    <message>
+        <source>contract %1 ends with the totals %2 in the replay, but with %3 in the history</source>
+        <translation>spel %1 eindigt in de herhaling met de totalen %2, maar in de geschiedenis met %3</translation>
+    </message>
+    <message>
+        <source>the history does not say who its opponents were</source>
+        <translation>de geschiedenis zegt niet wie de tegenstanders waren</translation>
+    </message>
+    <message>
+        <source>input %1 of the history cannot be played at that point</source>
+        <translation>invoer %1 van de geschiedenis kan op dat moment niet worden gespeeld</translation>
+    </message>
+    <message>
+        <source>a contract is refused after input %1 of the history</source>
+        <translation>na invoer %1 van de geschiedenis wordt een spel geweigerd</translation>
+    </message>
+    <message>
+        <source>the replay ends in contract %1, but the history has %2 contracts finished</source>
+        <translation>de herhaling eindigt in spel %1, maar de geschiedenis heeft %2 spellen voltooid</translation>
+    </message>
+</context>
+<context>
     <name>TableAids</name>
     <message>
         <source>%1: 1 card</source>

@@ -159,26 +159,43 @@ private slots:
                  MatchInput::Kind::Contract);
     }
 
+    void aHistoryThatDisagreesIsMarkedAndTheTableStays_data() {
+        QTest::addColumn<int>("contracts");
+        QTest::addColumn<QString>("tampering");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("totals differ")
+            << 2 << "UPDATE contracts SET total_2 = total_2 + 10 WHERE number = 2 AND match_id = %1"
+            << "contract 2 ends with the totals";
+        // The player's second choice made the same as the first: the table refuses it.
+        QTest::newRow("a contract chosen twice")
+            << 4
+            << "UPDATE inputs SET value = (SELECT value FROM inputs WHERE kind = 'contract' AND "
+               "match_id = %1 ORDER BY number LIMIT 1) WHERE match_id = %1 AND number = (SELECT "
+               "max(number) FROM inputs WHERE kind = 'contract' AND match_id = %1)"
+            << "a contract is refused after input";
+    }
+
     void aHistoryThatDisagreesIsMarkedAndTheTableStays() {
+        QFETCH(int, contracts);
+        QFETCH(QString, tampering);
+        QFETCH(QString, reason);
         ModalAnswerer answerer(AnswerAsThePlayer);
         WindowUnderTest table(3);
-        Play(table.window, 2, 2);
+        Play(table.window, contracts, 2);
         const qint64 first = Matches()[0].id;
         Play(table.window, 1, 1); // New: the first match is given up
         const TableSnapshot before(table.window.CardTable());
         Execute(QStringLiteral("UPDATE matches SET state = 'in_play' WHERE id = %1").arg(first));
-        Execute(QStringLiteral("UPDATE contracts SET total_2 = total_2 + 10 WHERE number = 2 "
-                               "AND match_id = %1")
-                    .arg(first));
+        Execute(tampering.arg(first));
         answerer.Titles.clear();
         table.window.ContinueMatch(first);
         QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Error")});
-        QVERIFY(answerer.Texts.back().contains(QLatin1String("cannot be continued")));
+        QVERIFY(answerer.Texts.back().contains(QLatin1String("cannot be continued: ") + reason));
         QVERIFY(TableSnapshot(table.window.CardTable()) == before);
         const std::vector<MatchSummary> matches = Matches();
         QCOMPARE(matches[1].id, first);
         QCOMPARE(matches[1].state, match_state::Broken);
-        QVERIFY(matches[1].note.contains(QLatin1String("contract 2")));
+        QVERIFY2(matches[1].note.startsWith(reason), qPrintable(matches[1].note));
         QVERIFY(matches[0].Unfinished());
     }
 
