@@ -1,5 +1,7 @@
 #include "dialogs/history_dialog.h"
 
+#include "dialogs/table_texts.h"
+
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -112,7 +114,7 @@ void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) 
     for (const history::MatchSummary& match : matches) {
         auto* row = new QTreeWidgetItem(list_);
         row->setText(DateColumn, LocalDate(match.startedUtc));
-        row->setText(NameColumn, match.player);
+        row->setText(NameColumn, SeatNameText(match.player.toStdString()));
         row->setText(OpponentsColumn, OpponentsText(match.opponents));
         row->setText(ContractsColumn, QString::number(match.contractsPlayed));
         row->setText(TotalColumn, QString::number(match.playerTotal));

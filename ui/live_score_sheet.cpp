@@ -1,5 +1,7 @@
 #include "ui/live_score_sheet.h"
 
+#include "dialogs/table_texts.h"
+
 #include <QCoreApplication>
 
 using mavo::history::StoredContract;
@@ -47,7 +49,7 @@ void LiveScoreSheet::SetRows(std::vector<StoredContract> rows) {
 mavo::ScoreSheet LiveScoreSheet::Sheet(const mavo::MavoTable& table) const {
     mavo::ScoreSheet sheet;
     for (int seat = 0; seat < mavo::SeatCount; ++seat)
-        sheet.Names[seat] = QString::fromStdString(table.Seats[seat].Name);
+        sheet.Names[seat] = mavo::SeatNameText(table.Seats[seat].Name);
     // Before the first contract of a match (or after New) the sheet is empty.
     if (table.GamesPlayed == static_cast<int>(rows_.size()))
         sheet.Rows = rows_;
@@ -71,7 +73,7 @@ void LiveScoreSheet::NamesChanged(const mavo::MavoTable& table) {
     if (window_ == nullptr)
         return;
     for (int seat = 0; seat < mavo::SeatCount; ++seat)
-        window_->SetSeatName(seat, QString::fromStdString(table.Seats[seat].Name));
+        window_->SetSeatName(seat, mavo::SeatNameText(table.Seats[seat].Name));
 }
 
 void LiveScoreSheet::FontChanged(const QFont& tableFont) {

@@ -5,6 +5,7 @@
 #include "engine/seat_view.h"
 #include "ui/input_wait.h"
 #include "ui/shown_hand.h"
+#include "ui/translations.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -240,6 +241,39 @@ private slots:
         QVERIFY(HasPixelNear(window.Surface(), QRect(356, 407, 200, 23), QColor(0, 255, 255)));
         QVERIFY(reader->text(QAccessible::Description)
                     .endsWith(QStringLiteral("Notice: Follow suit: hearts.")));
+    }
+
+    void theTableSpeaksThePlayersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Farbe bedienen: Herz");
+        // French puts a no-break space before a colon.
+        QTest::newRow("French") << QStringLiteral("fr")
+                                << QStringLiteral("Fournir à la couleur\u00a0: cœur");
+        QTest::newRow("Dutch") << QStringLiteral("nl") << QStringLiteral("Kleur bekennen: harten");
+    }
+
+    // The refusal on the table and what a screen reader hears are in the player's language.
+    void theTableSpeaksThePlayersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, notice);
+        const Translations translations(QStringList{language});
+        QCOMPARE(translations.Language(), language);
+        AidsUnderTest table;
+        AidsWindow& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+        SwitchAids(window, true);
+        SetUpContract(window, mavo::Wist, 1, TwoSuits);
+        QVERIFY(Settled(window));
+        ModalAnswerer answerer(AcceptModal);
+        QTest::mouseClick(window.Table(), Qt::LeftButton, {}, PlaceCentre(window, 5));
+        QTest::qWait(50);
+        QCOMPARE(window.Aids().Notice, notice);
+        const QString words =
+            QAccessible::queryAccessibleInterface(window.Table())->text(QAccessible::Description);
+        QVERIFY2(words.contains(notice), qPrintable(words));
+        for (const char* english : {"turn", "Playable", "hearts", "Cards held", "Notice"})
+            QVERIFY2(!words.contains(QLatin1String(english)), qPrintable(words));
     }
 
     void aKeyEndsTheTrickPauseAtOnceAndPlaysNothing() {

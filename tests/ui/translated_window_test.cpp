@@ -1,20 +1,33 @@
-// The window in each language it speaks: every menu, dialog and message in that language,
-// with nothing left in English but the names that are the same in both.
+// The window in each language it speaks: every menu, dialog and message in that language
+// (the history, its statistics and the score sheet among them, and the reason a match
+// cannot be continued), with nothing left in English but the names that are the same in
+// both.
+#include "dialogs/score_sheet_window.h"
 #include "dialogs/tfrm_points.h"
+#include "history/history_database.h"
+#include "history/history_location.h"
+#include "history/stored_match.h"
 #include "ui/help_window.h"
 #include "ui/translations.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QChartView>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <map>
 #include <optional>
@@ -35,6 +48,11 @@ const std::map<QString, QStringList> SameAsEnglish{
     {QStringLiteral("nl"), {"Mavo", "Wist", "Levate", "OK", "Info", "Help", "&HTML:"}},
 };
 
+void RemoveHistory() {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(mavo::history::DefaultHistoryPath() + QLatin1String(suffix));
+}
+
 // The computer seats' names are names in every language.
 bool HasWords(QString text) {
     for (const char* name : {"Jack", "Sandra", "Ben"})
@@ -49,17 +67,19 @@ void Add(Texts& texts, const QString& key, const QString& text) {
 }
 
 // Everything a window shows in words: its title, labels, buttons, group boxes, lists,
-// headers and tabs, and the names it gives screen readers. Line edits and views of
-// Qt's own dialogs hold values (a name, font families), not texts of the program.
+// tables and their headers, tabs, charts, and the names it gives screen readers. Line
+// edits and views of Qt's own dialogs hold values (a name, font families), not texts of
+// the program.
 void CollectTexts(QWidget& window, const QString& where, Texts& texts) {
     Add(texts, where + QStringLiteral(" title"), window.windowTitle());
-    int index = 0;
+    // Widgets are counted by kind, so that a scroll bar that only a longer translation
+    // needs shifts no other key.
+    std::map<QString, int> counts;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window))
             continue;
-        const QString key = QStringLiteral("%1 %2#%3 ")
-                                .arg(where, QString::fromLatin1(widget->metaObject()->className()))
-                                .arg(index++);
+        const QString kind = QString::fromLatin1(widget->metaObject()->className());
+        const QString key = QStringLiteral("%1 %2#%3 ").arg(where, kind).arg(counts[kind]++);
         Add(texts, key + QStringLiteral("accessible"), widget->accessibleName());
         if (auto* label = qobject_cast<QLabel*>(widget))
             Add(texts, key + QStringLiteral("text"), label->text());
@@ -71,10 +91,30 @@ void CollectTexts(QWidget& window, const QString& where, Texts& texts) {
             for (int row = 0; row < list->count(); ++row)
                 Add(texts, key + QStringLiteral("item %1").arg(row), list->item(row)->text());
         }
-        if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-            for (int column = 0; column < tree->columnCount(); ++column)
+        // The tables and trees of the program's own dialogs (the lists in Qt's own hold
+        // values: font families and styles).
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget);
+            view != nullptr && view->model() != nullptr &&
+            (qobject_cast<QTreeView*>(widget) != nullptr ||
+             qobject_cast<QTableView*>(widget) != nullptr)) {
+            const QAbstractItemModel& model = *view->model();
+            for (int column = 0; column < model.columnCount(); ++column) {
                 Add(texts, key + QStringLiteral("header %1").arg(column),
-                    tree->headerItem()->text(column));
+                    model.headerData(column, Qt::Horizontal).toString());
+                for (int row = 0; row < model.rowCount(); ++row)
+                    Add(texts, key + QStringLiteral("cell %1,%2").arg(row).arg(column),
+                        model.index(row, column).data().toString());
+            }
+        }
+        if (auto* chartView = qobject_cast<QChartView*>(widget)) {
+            QChart& chart = *chartView->chart();
+            Add(texts, key + QStringLiteral("chart title"), chart.title());
+            int axis = 0;
+            for (QAbstractAxis* shown : chart.axes())
+                Add(texts, key + QStringLiteral("axis %1").arg(axis++), shown->titleText());
+            int marker = 0;
+            for (QLegendMarker* legend : chart.legend()->markers())
+                Add(texts, key + QStringLiteral("legend %1").arg(marker++), legend->label());
         }
         if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
             for (int tab = 0; tab < tabs->count(); ++tab)
@@ -97,6 +137,13 @@ void CollectMenuTexts(QMenuBar& bar, Texts& texts) {
 void CollectCommandTexts(TfrmMavo& window, const char* command, Texts& texts) {
     ModalAnswerer answerer([&](QWidget* modal) {
         CollectTexts(*modal, QString::fromLatin1(command), texts);
+        if (auto* tabs = modal->findChild<QTabWidget*>()) {
+            for (int tab = 1; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                QTest::qWait(10);
+                CollectTexts(*modal, QStringLiteral("%1 tab %2").arg(command).arg(tab), texts);
+            }
+        }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QAbstractButton* no = box->button(QMessageBox::No);
             (no != nullptr ? no : box->buttons().value(0))->click();
@@ -122,6 +169,7 @@ std::optional<SeenTexts> SeeEverything(const QString& language) {
     const Translations translations(language.isEmpty() ? QStringList() : QStringList{language});
     if (translations.Language() != language)
         return std::nullopt;
+    RemoveHistory();
     WindowUnderTest under;
     TfrmMavo& window = under.window;
     if (!ShowAndSettle(window))
@@ -156,7 +204,48 @@ std::optional<SeenTexts> SeeEverything(const QString& language) {
     Add(seen.shown, QStringLiteral("table name, played"), window.Table()->accessibleName());
     Add(seen.shown, QStringLiteral("table description, played"),
         window.Table()->accessibleDescription());
+
+    // The history, now that it holds the match, and the score sheet of its first contract.
+    CollectCommandTexts(window, "miHistory", seen.shown);
+    window.findChild<QAction*>(QStringLiteral("miScoreSheet"))->trigger();
+    auto* sheet = window.findChild<mavo::ScoreSheetWindow*>();
+    if (sheet == nullptr)
+        return std::nullopt;
+    CollectTexts(*sheet, QStringLiteral("score sheet"), seen.shown);
+    sheet->close();
     return seen;
+}
+
+// The box of a match that cannot be continued: a first contract is played, the match given
+// up by New, its totals changed in the history, and the match continued.
+std::optional<QString> CannotContinueText(const QString& language) {
+    using namespace mavo::history;
+    RemoveHistory();
+    const Translations translations(language.isEmpty() ? QStringList() : QStringList{language});
+    WindowUnderTest under;
+    TfrmMavo& window = under.window;
+    if (!ShowAndSettle(window))
+        return std::nullopt;
+    ModalAnswerer answerer(AnswerAsThePlayer);
+    if (PlayFirstContractByPresses(window, answerer) < 0)
+        return std::nullopt;
+    window.findChild<QAction*>(QStringLiteral("miNew"))->trigger();
+    const qint64 id = ListMatches(HistoryDatabase(DefaultHistoryPath())).back().id;
+    {
+        HistoryDatabase history(DefaultHistoryPath());
+        QSqlQuery query(history.Connection());
+        for (const QString& sql :
+             {QStringLiteral("UPDATE matches SET state = 'in_play' WHERE id = %1"),
+              QStringLiteral("UPDATE contracts SET total_1 = total_1 + 10 WHERE match_id = %1")}) {
+            if (!query.exec(sql.arg(id)))
+                return std::nullopt;
+        }
+    }
+    answerer.Texts.clear();
+    window.ContinueMatch(id);
+    if (answerer.Texts.size() != 1)
+        return std::nullopt;
+    return answerer.Texts.front();
 }
 
 } // namespace
@@ -186,15 +275,34 @@ private slots:
         const QStringList same = SameAsEnglish.at(language);
         for (const auto& [where, text] : english->shown) {
             const auto found = translated->shown.find(where);
-            if (found == translated->shown.end())
-                missing << where;
-            else if (found->second == text && !same.contains(text))
+            if (found == translated->shown.end()) {
+                // A cell may hold no words in the language (a date in figures only).
+                if (!where.contains(QLatin1String(" cell ")))
+                    missing << where;
+            } else if (found->second == text && !same.contains(text)) {
                 leftInEnglish << where + QStringLiteral(": ") + text;
+            }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
         QVERIFY2(leftInEnglish.isEmpty(), qPrintable(leftInEnglish.join(QLatin1Char('\n'))));
         // The window's own title is the program's name in every language.
         QCOMPARE(translated->shown.at(QStringLiteral("window title")), QStringLiteral("Mavo"));
+    }
+
+    void whyAMatchCannotBeContinuedIsSaidInTheLanguage_data() { nothingIsLeftInEnglish_data(); }
+
+    // The reason comes from the replay, not from the box: it is translated too.
+    void whyAMatchCannotBeContinuedIsSaidInTheLanguage() {
+        QFETCH(QString, language);
+        const std::optional<QString> english = CannotContinueText(QString());
+        QVERIFY(english.has_value());
+        const QString reason = english->section(QStringLiteral(": "), 1);
+        QVERIFY2(reason.startsWith(QLatin1String("contract 1 ends with the totals")),
+                 qPrintable(*english));
+        const std::optional<QString> translated = CannotContinueText(language);
+        QVERIFY(translated.has_value());
+        for (const QString& words : {QStringLiteral("contract"), QStringLiteral("in the history")})
+            QVERIFY2(!translated->contains(words), qPrintable(*translated));
     }
 };
 
