@@ -1,7 +1,7 @@
 #include "dialogs/score_sheet_window.h"
 
 #include "dialogs/chart_style.h"
-#include "engine/mavo_table.h"
+#include "dialogs/table_texts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -136,7 +136,7 @@ void ScoreSheetWindow::AppendRow(const history::StoredContract& row) {
     items.append(NumberItem(tr("%1/%2").arg(row.number).arg(MatchLength)));
     const bool knownChooser = row.chooser >= 0 && row.chooser < SeatCount;
     items.append(new QStandardItem(knownChooser ? sheet_.Names[row.chooser] : QString()));
-    items.append(new QStandardItem(QString::fromStdString(MavoTable::GameName(row.contract))));
+    items.append(new QStandardItem(ContractNameText(row.contract)));
     for (int seat = 0; seat < SeatCount; ++seat)
         items.append(NumberItem(SignedPoints(row.points[seat])));
     for (int seat = 0; seat < SeatCount; ++seat)

@@ -1,7 +1,7 @@
 #include "dialogs/statistics_view.h"
 
 #include "dialogs/chart_style.h"
-#include "engine/mavo_table.h"
+#include "dialogs/table_texts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -116,7 +116,7 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     contractsChart_->addSeries(bars);
     auto* contractAxis = new QBarCategoryAxis(contractsChart_);
     for (int contract = 0; contract < ContractCount; ++contract)
-        contractAxis->append(QString::fromStdString(MavoTable::GameName(contract)));
+        contractAxis->append(ContractNameText(contract));
     pointsAxis_ = new QValueAxis(contractsChart_);
     pointsAxis_->setLabelFormat(QStringLiteral("%d"));
     contractsChart_->addAxis(contractAxis, Qt::AlignBottom);
@@ -212,7 +212,7 @@ void StatisticsView::ShowContracts(const history::HistoryStatistics& statistics)
         field.append(contract.fieldMean);
         lowest = std::min({lowest, contract.playerMean, contract.fieldMean});
         highest = std::max({highest, contract.playerMean, contract.fieldMean});
-        const QString name = QString::fromStdString(MavoTable::GameName(contract.contract));
+        const QString name = ContractNameText(contract.contract);
         words.append(contract.played == 0 ? tr("%1 not played yet").arg(name)
                                           : tr("%1: player %2, computer seats %3")
                                                 .arg(name, OneDecimal(contract.playerMean),

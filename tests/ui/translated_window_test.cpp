@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QBarCategoryAxis>
 #include <QChartView>
 #include <QDialog>
 #include <QFile>
@@ -81,6 +82,7 @@ void CollectTexts(QWidget& window, const QString& where, Texts& texts) {
         const QString kind = QString::fromLatin1(widget->metaObject()->className());
         const QString key = QStringLiteral("%1 %2#%3 ").arg(where, kind).arg(counts[kind]++);
         Add(texts, key + QStringLiteral("accessible"), widget->accessibleName());
+        Add(texts, key + QStringLiteral("description"), widget->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(widget))
             Add(texts, key + QStringLiteral("text"), label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -110,8 +112,14 @@ void CollectTexts(QWidget& window, const QString& where, Texts& texts) {
             QChart& chart = *chartView->chart();
             Add(texts, key + QStringLiteral("chart title"), chart.title());
             int axis = 0;
-            for (QAbstractAxis* shown : chart.axes())
-                Add(texts, key + QStringLiteral("axis %1").arg(axis++), shown->titleText());
+            for (QAbstractAxis* shown : chart.axes()) {
+                const QString axisKey = key + QStringLiteral("axis %1 ").arg(axis++);
+                Add(texts, axisKey + QStringLiteral("title"), shown->titleText());
+                if (auto* categories = qobject_cast<QBarCategoryAxis*>(shown)) {
+                    for (int category = 0; category < categories->count(); ++category)
+                        Add(texts, axisKey + QString::number(category), categories->at(category));
+                }
+            }
             int marker = 0;
             for (QLegendMarker* legend : chart.legend()->markers())
                 Add(texts, key + QStringLiteral("legend %1").arg(marker++), legend->label());
@@ -192,15 +200,17 @@ std::optional<SeenTexts> SeeEverything(const QString& language) {
     Add(seen.shown, QStringLiteral("help page"), help->toPlainText());
     delete help;
 
-    ModalAnswerer answerer([&](QWidget* modal) {
-        CollectTexts(*modal, QStringLiteral("match %1").arg(seen.boxes.size()), seen.shown);
-        seen.boxes << modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            seen.boxes << box->text();
-        AnswerAsThePlayer(modal);
-    });
-    if (PlayFirstContractByPresses(window, answerer) < 0)
-        return std::nullopt;
+    {
+        ModalAnswerer answerer([&](QWidget* modal) {
+            CollectTexts(*modal, QStringLiteral("match %1").arg(seen.boxes.size()), seen.shown);
+            seen.boxes << modal->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                seen.boxes << box->text();
+            AnswerAsThePlayer(modal);
+        });
+        if (PlayFirstContractByPresses(window, answerer) < 0)
+            return std::nullopt;
+    }
     Add(seen.shown, QStringLiteral("table name, played"), window.Table()->accessibleName());
     Add(seen.shown, QStringLiteral("table description, played"),
         window.Table()->accessibleDescription());
