@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -59,6 +60,26 @@ void FitAxis(QValueAxis& axis, double lowest, double highest) {
         highest = lowest + 10;
     axis.setRange(lowest, highest);
     axis.applyNiceNumbers();
+}
+
+// A contract's name under its bars: whole when it fits the width, else over two lines,
+// broken at the space or hyphen nearest its middle.
+QString CategoryLabel(const QString& name, const QFontMetricsF& metrics, qreal width) {
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    const auto distance = [&](qsizetype at) { return std::abs(2 * at - name.size()); };
+    qsizetype split = -1;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const bool breakable = name[at] == QLatin1Char(' ') || name[at] == QLatin1Char('-');
+        if (breakable && (split < 0 || distance(at) < distance(split)))
+            split = at;
+    }
+    if (split < 0)
+        return name;
+    const bool hyphen = name[split] == QLatin1Char('-');
+    return QStringLiteral("<div align=\"center\">%1<br>%2</div>")
+        .arg(name.left(hyphen ? split + 1 : split).toHtmlEscaped(),
+             name.mid(split + 1).toHtmlEscaped());
 }
 
 } // namespace
@@ -114,14 +135,18 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     bars->append(playerBars_);
     bars->append(fieldBars_);
     contractsChart_->addSeries(bars);
-    auto* contractAxis = new QBarCategoryAxis(contractsChart_);
+    contractAxis_ = new QBarCategoryAxis(contractsChart_);
     for (int contract = 0; contract < ContractCount; ++contract)
-        contractAxis->append(ContractNameText(contract));
+        contractAxis_->append(ContractNameText(contract));
+    // Qt would cut a name short well before it fills its category ("Quee..."): a name too
+    // wide is broken over two lines instead.
+    contractAxis_->setTruncateLabels(false);
+    connect(contractsChart_, &QChart::plotAreaChanged, this, &StatisticsView::FitContractNames);
     pointsAxis_ = new QValueAxis(contractsChart_);
     pointsAxis_->setLabelFormat(QStringLiteral("%d"));
-    contractsChart_->addAxis(contractAxis, Qt::AlignBottom);
+    contractsChart_->addAxis(contractAxis_, Qt::AlignBottom);
     contractsChart_->addAxis(pointsAxis_, Qt::AlignLeft);
-    bars->attachAxis(contractAxis);
+    bars->attachAxis(contractAxis_);
     bars->attachAxis(pointsAxis_);
     contractsView_ =
         MakeChartView(contractsChart_, "chtContracts", tr("Mean points per contract chart"), this);
@@ -267,6 +292,19 @@ void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
                       .arg(statistics.totals.back().total));
 }
 
+void StatisticsView::FitContractNames() {
+    const QFontMetricsF metrics(contractAxis_->labelsFont());
+    // A little room between neighbours.
+    const qreal width =
+        contractsChart_->plotArea().width() / ContractCount - metrics.averageCharWidth();
+    const QStringList shown = contractAxis_->categories();
+    for (int contract = 0; contract < ContractCount; ++contract) {
+        const QString label = CategoryLabel(ContractNameText(contract), metrics, width);
+        if (label != shown.value(contract))
+            contractAxis_->replace(shown.value(contract), label);
+    }
+}
+
 void StatisticsView::SetTextFont(const QFont& tableFont) {
     const QFont font = SheetFont(tableFont);
     figuresBox_->setFont(font);
@@ -276,6 +314,7 @@ void StatisticsView::SetTextFont(const QFont& tableFont) {
     opponents_->resizeColumnsToContents();
     ApplyChartFont(*contractsChart_, font);
     ApplyChartFont(*totalsChart_, font);
+    FitContractNames();
 }
 
 } // namespace mavo

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QWidget>
 
+class QBarCategoryAxis;
 class QBarSet;
 class QBarSeries;
 class QChart;
@@ -37,6 +38,8 @@ private:
     void ShowOpponents(const history::HistoryStatistics& statistics);
     void ShowContracts(const history::HistoryStatistics& statistics);
     void ShowTotals(const history::HistoryStatistics& statistics);
+    // The contracts' names on the chart, each whole or over two lines as the width allows.
+    void FitContractNames();
 
     QLabel* error_;
     QWidget* figuresBox_;
@@ -51,6 +54,7 @@ private:
     QChartView* contractsView_;
     QBarSet* playerBars_;
     QBarSet* fieldBars_;
+    QBarCategoryAxis* contractAxis_;
     QValueAxis* pointsAxis_;
     QChart* totalsChart_;
     QChartView* totalsView_;

@@ -2,8 +2,10 @@
 // show, how they grow with a match, their fonts and what they say to screen readers.
 #include "dialogs/score_sheet_window.h"
 #include "dialogs/statistics_view.h"
+#include "engine/mavo_table.h"
 #include "support/history_fixture.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -183,6 +185,25 @@ private slots:
         QCOMPARE(Lines(timeLine)[0]->count(), 8);
         QCOMPARE(Lines(timeLine)[0]->at(7).y(), 70.0);
         QVERIFY(timeLine.accessibleDescription().contains(QStringLiteral("8 finished matches")));
+    }
+
+    // A name too wide for its bars is broken over two lines, never cut short; given room,
+    // every name stands whole again.
+    void statisticsNameEachContractWhole() {
+        StatisticsView view;
+        view.ShowStatistics(history::HistoryStatistics{});
+        const auto& axis = *qobject_cast<QBarCategoryAxis*>(
+            Named<QChartView>(view, "chtContracts")->chart()->axes(Qt::Horizontal).first());
+        view.resize(400, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(axis.at(HeartKing),
+                     QStringLiteral("<div align=\"center\">Heart<br>King</div>"));
+        QCOMPARE(axis.at(MavoLayout), QStringLiteral("Mavo"));
+        view.resize(1600, 700);
+        QTRY_COMPARE(axis.at(HeartKing), QStringLiteral("Heart King"));
+        for (int contract = 0; contract < ContractCount; ++contract)
+            QCOMPARE(axis.at(contract), QString::fromStdString(MavoTable::GameName(contract)));
     }
 
     void statisticsOfAnEmptyHistorySayNoneYet() {
