@@ -28,7 +28,8 @@ QString LocalDate(const QString& utc) {
     return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
-// The kinds of computer player under the names the Options menu gives them.
+} // namespace
+
 QString OpponentsText(const QString& kind) {
     if (kind == QLatin1String("classic"))
         return HistoryDialog::tr("Classic");
@@ -38,8 +39,6 @@ QString OpponentsText(const QString& kind) {
         return HistoryDialog::tr("Mixed");
     return kind;
 }
-
-} // namespace
 
 QString PlaceText(const history::MatchSummary& match) {
     if (match.playerPlace)

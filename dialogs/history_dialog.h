@@ -62,5 +62,8 @@ private:
 
 // The place column's text: the place of a finished match, or what became of the others.
 QString PlaceText(const history::MatchSummary& match);
+// The opponents' kind as stored ("classic", "strong", "mixed") under the name the Options
+// menu gives it; a kind the window does not seat stays as stored.
+QString OpponentsText(const QString& kind);
 
 } // namespace mavo

@@ -1,6 +1,7 @@
 #include "dialogs/statistics_view.h"
 
 #include "dialogs/chart_style.h"
+#include "dialogs/history_dialog.h"
 #include "dialogs/table_texts.h"
 
 #include <QBarCategoryAxis>
@@ -217,7 +218,7 @@ void StatisticsView::ShowOpponents(const history::HistoryStatistics& statistics)
     opponents_->setRowCount(static_cast<int>(statistics.byOpponents.size()));
     int row = 0;
     for (const history::OpponentsRecord& record : statistics.byOpponents) {
-        opponents_->setItem(row, KindColumn, new QTableWidgetItem(record.opponents));
+        opponents_->setItem(row, KindColumn, new QTableWidgetItem(OpponentsText(record.opponents)));
         opponents_->setItem(row, FinishedColumn, NumberItem(QString::number(record.finished)));
         opponents_->setItem(row, WonColumn, NumberItem(QString::number(record.won)));
         opponents_->setItem(row, RateColumn, NumberItem(Percent(record.won, record.finished)));

@@ -166,6 +166,9 @@ private slots:
         QCOMPARE(Named<QLabel>(view, "lblWon")->accessibleName(), QStringLiteral("Matches won"));
         const auto& opponents = *Named<QTableWidget>(view, "tblOpponents");
         QCOMPARE(opponents.rowCount(), 2);
+        // The kinds under the names the Options menu gives them.
+        QCOMPARE(opponents.item(0, 0)->text(), QStringLiteral("Classic"));
+        QCOMPARE(opponents.item(1, 0)->text(), QStringLiteral("Strong"));
         QCOMPARE(opponents.item(0, 3)->text(), QStringLiteral("33.3 %"));
         QCOMPARE(opponents.item(1, 3)->text(), QStringLiteral("0.0 %"));
 
