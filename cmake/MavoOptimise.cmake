@@ -18,3 +18,12 @@ function(mavo_optimise_hot_path target)
         endif()
     endif()
 endfunction()
+
+# A program that links the engine without needing its link-time inlining: a test. GCC
+# would otherwise run the whole link-time optimiser over the engine for every one of them;
+# the fat objects' ordinary code links several times faster and behaves the same.
+function(mavo_link_without_lto target)
+    if(MAVO_IPO_SUPPORTED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_link_options(${target} PRIVATE -fno-lto)
+    endif()
+endfunction()
