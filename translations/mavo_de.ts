@@ -64,7 +64,7 @@
     <message>
         <source>The history file %1 cannot be used: it is damaged or it is not a Mavo history (%2).
 The game goes on without a history in this run; the file is left as it is.</source>
-        <translation>Die Verlaufsdatei %1 kann nicht verwendet werden: Sie ist beschädigt oder kein Mavo-Verlauf (%2).
+        <translation>Die Verlaufsdatei %1 kann nicht verwendet werden: sie ist beschädigt oder kein Mavo-Verlauf (%2).
 Das Spiel läuft diesmal ohne Verlauf weiter; die Datei bleibt unverändert.</translation>
     </message>
     <message>
@@ -537,7 +537,7 @@ Ein Kartenspiel mit acht Spielen, geschrieben in C++ mit Qt.</translation>
     </message>
     <message>
         <source>This match cannot be continued: it is no longer unfinished.</source>
-        <translation>Diese Partie kann nicht fortgesetzt werden: Sie ist nicht mehr offen.</translation>
+        <translation>Diese Partie kann nicht fortgesetzt werden: sie ist nicht mehr offen.</translation>
     </message>
     <message>
         <source>This match cannot be continued: %1.
