@@ -10,19 +10,12 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$root/build}" && pwd)
-out_dir=${2:-$root/docs}
 scale=${3:-1}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-require_tools Xvfb xdotool import
-xvfb_start 1600x1200x24
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_SCALE_FACTOR="$scale"
-mkdir -p "$XDG_CONFIG_HOME/Mavo"
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 1600x1200x24
+export QT_SCALE_FACTOR="$scale"
 printf '[Table]\nAids=true\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
-cp "$build_dir/bin/mavo" "$work/"
 
 "$work/mavo" >"$work/game.log" 2>&1 &
 app_pid=$!

@@ -9,17 +9,10 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$root/build}" && pwd)
-out_dir=${2:-$root/docs}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-require_tools Xvfb xdotool import
-xvfb_start 1024x768x24
 # The game starts as it does without settings; the player's own settings stay untouched.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-cp "$build_dir/bin/mavo" "$work/"
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 1024x768x24
 
 shoot() {
     shoot_window "$1" "$2"

@@ -8,20 +8,12 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$root/build}" && pwd)
-out_dir=${2:-$root/docs}
 contracts=${3:-5}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-require_tools Xvfb xdotool import
-xvfb_start 2600x2000x24
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_CONFIG_HOME/Mavo" "$XDG_DATA_HOME/Mavo"
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 2600x2000x24
 # The shortest trick pause, as the Trick Pause menu would remember it.
 printf '[Play]\nTrickPauseMs=750\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
-cp "$build_dir/bin/mavo" "$work/"
 
 start_game() {
     "$work/mavo" >"$work/game.log" 2>&1 &
@@ -55,7 +47,9 @@ play_contracts() {
         elif box=$(window_named Score) && [ -n "$box" ]; then
             scores=$((scores + 1))
             moves=0
-            [ "$scores" -lt "$contracts" ] && key_in "$box" Return
+            # The last standings stay up for the shot. (An `&&` list here would end the
+            # loop, and with it the function, on a failed test: set -e would stop the script.)
+            if [ "$scores" -lt "$contracts" ]; then key_in "$box" Return; fi
         elif box=$(window_named Information) && [ -n "$box" ]; then
             key_in "$box" Return
         elif box=$(window_named Error) && [ -n "$box" ]; then

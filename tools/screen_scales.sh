@@ -9,19 +9,11 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$root/build}" && pwd)
-out_dir=${2:-$root/docs}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-require_tools Xvfb xdotool import
-xvfb_start 2560x1600x24
-
 # The game runs from a copy with settings and data of its own, so that neither the
 # records file nor the scaling choice lands anywhere else.
-cp "$build_dir/bin/mavo" "$work/"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 2560x1600x24
 
 # Logical pixels to device pixels at the scale of the run.
 device() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }

@@ -9,19 +9,11 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$root/build}" && pwd)
-out_dir=${2:-$root/docs}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-require_tools Xvfb xdotool import
-xvfb_start 1024x768x24
-# The game starts as it does without settings; the player's own stay untouched.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-
-# The game runs from a copy, so that its records file lands in the work directory.
-cp "$build_dir/bin/mavo" "$work/"
+# The game starts as it does without settings, from a copy, so that its records file lands
+# in the work directory; the player's own settings stay untouched.
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 1024x768x24
 
 # Presses Enter in every open box and in a computer seat's chooser, until none is left.
 answer_boxes() {

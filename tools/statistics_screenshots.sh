@@ -8,17 +8,10 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$(cd "${1:-$root/build}" && pwd)
-out_dir=${2:-$root/docs}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-require_tools Xvfb xdotool import
-xvfb_start 2600x2000x24
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 2600x2000x24
 history_file="$XDG_DATA_HOME/Mavo/history.sqlite"
-mkdir -p "$(dirname "$history_file")"
 "$build_dir/bin/mavo-sim" --seed 1 --matches 150 --history "$history_file" >/dev/null
 "$build_dir/bin/mavo-sim" --seed 2 --matches 30 --players classic,strong,strong,strong \
     --history "$history_file" >/dev/null

@@ -73,3 +73,19 @@ window_geometry() {
 
 # Saves window $1 alone, as it stands on the screen, to the picture file $2.
 shoot_window() { import -window root -crop "$(window_geometry "$1")" +repage "$2"; }
+
+# screenshot_session BUILD_DIR OUT_DIR WIDTHxHEIGHTxDEPTH
+# The start every screenshot script shares: sets build_dir and out_dir (absolute; out_dir
+# made if missing), starts the screen, copies the game into $work to run from there, and
+# gives it settings and data folders of its own in $work, so the player's stay untouched.
+screenshot_session() {
+    build_dir=$(cd "$1" && pwd)
+    mkdir -p "$2"
+    # shellcheck disable=SC2034  # read by the script that sourced this file
+    out_dir=$(cd "$2" && pwd)
+    require_tools Xvfb xdotool import
+    xvfb_start "$3"
+    export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+    mkdir -p "$XDG_CONFIG_HOME/Mavo" "$XDG_DATA_HOME/Mavo"
+    cp "$build_dir/bin/mavo" "$work/"
+}
