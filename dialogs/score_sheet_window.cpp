@@ -118,6 +118,8 @@ void ScoreSheetWindow::SetSheet(const ScoreSheet& sheet) {
 void ScoreSheetWindow::AddContract(const history::StoredContract& row) {
     sheet_.Rows.push_back(row);
     AppendRow(row);
+    // A longer figure or name than any before it widens its column.
+    table_->resizeColumnsToContents();
     UpdateSummary();
     UpdateChartRange();
     table_->scrollToBottom();

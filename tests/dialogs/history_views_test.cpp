@@ -106,6 +106,12 @@ private slots:
         QCOMPARE(lines[2]->count(), 33);
         QCOMPARE(lines[2]->at(32), QPointF(32, last.totals[2]));
         QCOMPARE(window.Sheet().Rows.back(), last);
+        // The columns widened with the rows: every figure, every contract's name is whole.
+        const QTableView& table = *Named<QTableView>(window, "tblContracts");
+        const QAbstractItemView& view = table; // where sizeHintForColumn is public
+        for (int column = 0; column < table.model()->columnCount(); ++column)
+            QVERIFY2(table.columnWidth(column) >= view.sizeHintForColumn(column),
+                     qPrintable(QString::number(column)));
     }
 
     void renamedPlayerIsShownEverywhere() {
