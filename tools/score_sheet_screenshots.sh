@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 contracts=${3:-5}
 # shellcheck source=tools/xvfb_session.sh
 source "$root/tools/xvfb_session.sh"
-screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 2600x2000x24
+screenshot_session "${1:-$root/build}" "${2:-$root/docs}" 3800x2000x24
 # The shortest trick pause, as the Trick Pause menu would remember it.
 printf '[Play]\nTrickPauseMs=750\n' >"$XDG_CONFIG_HOME/Mavo/Mavo.conf"
 
@@ -77,7 +77,8 @@ for scale in 1 2; do
     # The sheet opens before the match, beside the table, and grows as it is played.
     key_in "$table" ctrl+j
     sheet=$(wait_for_window "Score Sheet")
-    xdotool windowmove "$sheet" $((700 * scale)) 0
+    # Clear of the table and of the standings box centred over it, and whole on the screen.
+    xdotool windowmove "$sheet" $((1100 * scale)) 0
     key_in "$table" Home
     play_contracts
     sleep 1
