@@ -63,26 +63,6 @@ void FitAxis(QValueAxis& axis, double lowest, double highest) {
     axis.applyNiceNumbers();
 }
 
-// A contract's name under its bars: whole when it fits the width, else over two lines,
-// broken at the space or hyphen nearest its middle.
-QString CategoryLabel(const QString& name, const QFontMetricsF& metrics, qreal width) {
-    if (metrics.horizontalAdvance(name) <= width)
-        return name;
-    const auto distance = [&](qsizetype at) { return std::abs(2 * at - name.size()); };
-    qsizetype split = -1;
-    for (qsizetype at = 0; at < name.size(); ++at) {
-        const bool breakable = name[at] == QLatin1Char(' ') || name[at] == QLatin1Char('-');
-        if (breakable && (split < 0 || distance(at) < distance(split)))
-            split = at;
-    }
-    if (split < 0)
-        return name;
-    const bool hyphen = name[split] == QLatin1Char('-');
-    return QStringLiteral("<div align=\"center\">%1<br>%2</div>")
-        .arg(name.left(hyphen ? split + 1 : split).toHtmlEscaped(),
-             name.mid(split + 1).toHtmlEscaped());
-}
-
 } // namespace
 
 StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
@@ -139,8 +119,8 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     contractAxis_ = new QBarCategoryAxis(contractsChart_);
     for (int contract = 0; contract < ContractCount; ++contract)
         contractAxis_->append(ContractNameText(contract));
-    // Qt would cut a name short well before it fills its category ("Quee..."): a name too
-    // wide is broken over two lines instead.
+    // Qt would cut a name short well before it fills its category ("Quee..."): when one
+    // is too wide, the names are slanted instead.
     contractAxis_->setTruncateLabels(false);
     connect(contractsChart_, &QChart::plotAreaChanged, this, &StatisticsView::FitContractNames);
     pointsAxis_ = new QValueAxis(contractsChart_);
@@ -295,15 +275,17 @@ void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
 
 void StatisticsView::FitContractNames() {
     const QFontMetricsF metrics(contractAxis_->labelsFont());
-    // A little room between neighbours.
-    const qreal width =
+    // Each name has its bars' width, less a little room between neighbours.
+    const qreal room =
         contractsChart_->plotArea().width() / ContractCount - metrics.averageCharWidth();
-    const QStringList shown = contractAxis_->categories();
-    for (int contract = 0; contract < ContractCount; ++contract) {
-        const QString label = CategoryLabel(ContractNameText(contract), metrics, width);
-        if (label != shown.value(contract))
-            contractAxis_->replace(shown.value(contract), label);
-    }
+    qreal widest = 0;
+    for (const QString& name : contractAxis_->categories())
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    // Slanted names lie side by side: a slant of 30 degrees keeps neighbours half a
+    // category apart, more than a line of text, however long the names.
+    const int angle = widest > room ? -30 : 0;
+    if (contractAxis_->labelsAngle() != angle)
+        contractAxis_->setLabelsAngle(angle);
 }
 
 void StatisticsView::SetTextFont(const QFont& tableFont) {

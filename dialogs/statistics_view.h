@@ -38,7 +38,7 @@ private:
     void ShowOpponents(const history::HistoryStatistics& statistics);
     void ShowContracts(const history::HistoryStatistics& statistics);
     void ShowTotals(const history::HistoryStatistics& statistics);
-    // The contracts' names on the chart, each whole or over two lines as the width allows.
+    // The contracts' names on the chart: level when the widest fits its bars, else slanted.
     void FitContractNames();
 
     QLabel* error_;

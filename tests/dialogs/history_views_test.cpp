@@ -196,21 +196,20 @@ private slots:
         QVERIFY(timeLine.accessibleDescription().contains(QStringLiteral("8 finished matches")));
     }
 
-    // A name too wide for its bars is broken over two lines, never cut short; given room,
-    // every name stands whole again.
+    // Names too wide for their bars are slanted, never cut short; given room, they stand
+    // level again. The categories stay the contracts' names.
     void statisticsNameEachContractWhole() {
         StatisticsView view;
         view.ShowStatistics(history::HistoryStatistics{});
         const auto& axis = *qobject_cast<QBarCategoryAxis*>(
             Named<QChartView>(view, "chtContracts")->chart()->axes(Qt::Horizontal).first());
+        QVERIFY(!axis.truncateLabels());
         view.resize(400, 700);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTRY_COMPARE(axis.at(HeartKing),
-                     QStringLiteral("<div align=\"center\">Heart<br>King</div>"));
-        QCOMPARE(axis.at(MavoLayout), QStringLiteral("Mavo"));
+        QTRY_COMPARE(axis.labelsAngle(), -30);
         view.resize(1600, 700);
-        QTRY_COMPARE(axis.at(HeartKing), QStringLiteral("Heart King"));
+        QTRY_COMPARE(axis.labelsAngle(), 0);
         for (int contract = 0; contract < ContractCount; ++contract)
             QCOMPARE(axis.at(contract), QString::fromStdString(MavoTable::GameName(contract)));
     }
