@@ -15,7 +15,6 @@ constexpr std::array<ContractScoring, ContractCount> Scorings = [] {
         scoring.perTrick = PerTrick(contract);
         scoring.cardPoints = CardPointsTable[contract];
         scoring.scoringCards = ScoringCards(contract);
-        scoring.endsEarly = Contracts[contract].endsWhenScoringCardsGone;
     }
     return scorings;
 }();

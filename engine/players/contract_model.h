@@ -19,7 +19,6 @@ struct ContractScoring {
     std::array<int, DeckSize> cardPoints{};
     // The cards the contract scores; a contract that ends early ends once they are gone.
     CardSet scoringCards = 0;
-    bool endsEarly = false;
 };
 
 const ContractScoring& ScoringOf(int contract);

@@ -20,13 +20,6 @@ int SlotOf(const SeatView& view, int card) {
     return NoCard;
 }
 
-CardSet HandOf(const SeatView& view) {
-    CardSet hand = 0;
-    for (int card : view.Hand())
-        hand |= card >= 0 ? Bit(card) : 0;
-    return hand;
-}
-
 } // namespace
 
 int PolicyPlayer::TrickCard(const SeatView& view) {
@@ -37,15 +30,14 @@ int PolicyPlayer::TrickCard(const SeatView& view) {
     game.trick = view.Trick();
     while (game.played < SeatCount && game.trick[game.played] != NoCard)
         ++game.played;
-    game.hands[game.ToPlay()] = HandOf(view);
+    game.hands[game.ToPlay()] = HandSet(view.Hand());
     return SlotOf(view, TrickPolicyCard(game));
 }
 
 int PolicyPlayer::LayoutCard(const SeatView& view) {
     LayoutGame game;
-    for (int card = 0; card < DeckSize; ++card)
-        game.laid |= view.Laid()[card] ? Bit(card) : 0;
-    game.hands[view.Seat()] = HandOf(view);
+    game.laid = FlagSet(view.Laid());
+    game.hands[view.Seat()] = HandSet(view.Hand());
     return SlotOf(view, LayoutPolicyCard(game, view.Seat(), game.Layable(view.Seat())));
 }
 

@@ -50,20 +50,13 @@ std::uint64_t SeedOf(const SeatKnowledge& knowledge) {
     return hash.Value();
 }
 
-CardSet HandSet(const SeatKnowledge& knowledge) {
-    CardSet hand = 0;
-    for (int card : knowledge.hand)
-        hand |= card >= 0 ? Bit(card) : 0;
-    return hand;
-}
-
 // Where the unseen cards can be, from the cards played so far: each seat holds eight
 // less what it has played, and a seat that did not follow a led suit holds none of it.
 HiddenCards HiddenCardsOf(const SeatKnowledge& knowledge, bool tricks) {
     HiddenCards hidden;
     hidden.seat = knowledge.seat;
     hidden.counts = {HandSize, HandSize, HandSize, HandSize};
-    CardSet seen = HandSet(knowledge);
+    CardSet seen = HandSet(knowledge.hand);
     for (std::size_t i = 0; i < knowledge.played.size(); ++i) {
         const PlayedCard& played = knowledge.played[i];
         seen |= Bit(played.card);
@@ -108,9 +101,10 @@ int BestOnAverage(const SeatKnowledge& knowledge, const HiddenCards& hidden, Gam
                   int samples, const std::vector<int>& slots, PlayCard playCard) {
     Pcg32 random(SeedOf(knowledge));
     std::vector<std::int64_t> totals(slots.size(), 0);
+    const CardSet own = HandSet(knowledge.hand);
     for (int sample = 0; sample < samples; ++sample) {
         start.hands = SampleHiddenHands(hidden, random);
-        start.hands[knowledge.seat] = HandSet(knowledge);
+        start.hands[knowledge.seat] = own;
         for (std::size_t i = 0; i < slots.size(); ++i) {
             Game game = start;
             playCard(game, knowledge.hand[slots[i]]);
@@ -147,8 +141,7 @@ int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
     start.chooser = knowledge.chooser;
     start.circuitStart = knowledge.leader;
     start.step = (knowledge.seat - knowledge.leader) & 3;
-    for (int card = 0; card < DeckSize; ++card)
-        start.laid |= knowledge.laid[card] ? Bit(card) : 0;
+    start.laid = FlagSet(knowledge.laid);
     const HiddenCards hidden = HiddenCardsOf(knowledge, false);
     for (int count : hidden.counts)
         start.finished += count == 0 ? 1 : 0;
@@ -166,14 +159,15 @@ int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
     HiddenCards hidden;
     hidden.seat = knowledge.seat;
     hidden.counts = {HandSize, HandSize, HandSize, HandSize};
-    hidden.unseen = AllCards & ~HandSet(knowledge);
+    const CardSet own = HandSet(knowledge.hand);
+    hidden.unseen = AllCards & ~own;
     const int seat = knowledge.seat;
 
     Pcg32 random(SeedOf(knowledge));
     std::vector<std::int64_t> totals(open.size(), 0);
     for (int sample = 0; sample < budget_.contractSamples; ++sample) {
         std::array<CardSet, SeatCount> hands = SampleHiddenHands(hidden, random);
-        hands[seat] = HandSet(knowledge);
+        hands[seat] = own;
         for (std::size_t i = 0; i < open.size(); ++i) {
             if (open[i] == MavoLayout) {
                 LayoutGame game;

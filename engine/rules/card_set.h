@@ -57,9 +57,9 @@ template <typename Visit> constexpr void ForEachCard(CardSet cards, Visit visit)
 
 // The cards in a seat's slots; empty slots add nothing. Worked out without branching on
 // the cards, which a deal makes unpredictable.
-constexpr CardSet HandSet(const std::array<int, HandSize>& slots) {
+constexpr CardSet HandSet(const std::array<int, HandSize>& hand) {
     CardSet cards = 0;
-    for (int card : slots)
+    for (int card : hand)
         cards |= static_cast<CardSet>(card >= 0) << (card & 31);
     return cards;
 }
@@ -73,10 +73,10 @@ constexpr CardSet FlagSet(const std::array<bool, DeckSize>& flags) {
 }
 
 // The slots whose card is in the set, as bits: bit i for slot i.
-constexpr unsigned SlotsHolding(const std::array<int, HandSize>& slots, CardSet cards) {
+constexpr unsigned SlotsHolding(const std::array<int, HandSize>& hand, CardSet cards) {
     unsigned bits = 0;
     for (int slot = 0; slot < HandSize; ++slot) {
-        const int card = slots[slot];
+        const int card = hand[slot];
         bits |= (static_cast<unsigned>(card >= 0) & (cards >> (card & 31))) << slot;
     }
     return bits;
