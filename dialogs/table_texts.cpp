@@ -2,6 +2,7 @@
 
 #include "engine/cards.h"
 #include "engine/mavo_table.h"
+#include "engine/rules/contracts.h"
 
 #include <QCoreApplication>
 
@@ -65,6 +66,14 @@ QString SeatNameText(const std::string& name) {
     return QString::fromStdString(name);
 }
 
+QString SeatNameText(const MavoTable& table, int seat) {
+    if (seat == HumanSeat) {
+        const std::string& name = table.Seats[HumanSeat].Name;
+        return SeatNameText(name.empty() ? DefaultHumanName : name);
+    }
+    return QString::fromStdString(ComputerNames[seat]);
+}
+
 QString TableMessageText(const std::string& message) {
     for (const char* english : Messages) {
         if (message == english)
@@ -87,7 +96,7 @@ QString TableCaptionText(const std::string& caption) {
     if (text.starts_with(GamePrefix)) {
         const std::string_view name = text.substr(GamePrefix.size());
         for (int contract = 0; contract < ContractCount; ++contract) {
-            if (name == MavoTable::GameName(contract))
+            if (name == rules::Contracts[contract].name)
                 return TableTexts::tr("Current Game: %1").arg(ContractNameText(contract));
         }
     } else if (text.starts_with(HandPrefix)) {

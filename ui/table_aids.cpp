@@ -45,15 +45,6 @@ bool TrickContract(const mavo::MavoTable& table) {
 
 } // namespace
 
-QString SeatName(const mavo::MavoTable& table, int seat) {
-    if (seat == mavo::HumanSeat) {
-        // An empty name still has to say whose card it is.
-        const std::string& name = table.Seats[mavo::HumanSeat].Name;
-        return mavo::SeatNameText(name.empty() ? mavo::DefaultHumanName : name);
-    }
-    return QString::fromStdString(mavo::ComputerNames[seat]);
-}
-
 void TableAids::StartMatch() {
     Notice.clear();
     Last.reset();
@@ -122,11 +113,11 @@ void DrawAidsTable(TableCanvas& canvas, CardImages& images, const AidsScene& sce
             if (cards[position] == mavo::NoCard)
                 canvas.FillRect(aids::TrickLabel(position));
             else if (won)
-                canvas.Label(aids::TrickLabel(position), SeatName(table, seat), MarkColor,
+                canvas.Label(aids::TrickLabel(position), mavo::SeatNameText(table, seat), MarkColor,
                              MarkTextColor);
             else
-                canvas.Label(aids::TrickLabel(position), SeatName(table, seat), canvas.BrushColor,
-                             canvas.FontColor);
+                canvas.Label(aids::TrickLabel(position), mavo::SeatNameText(table, seat),
+                             canvas.BrushColor, canvas.FontColor);
             canvas.Shade(aids::WinnerBar(position), won ? MarkColor : canvas.BrushColor);
         }
     }
@@ -179,7 +170,7 @@ void DrawAidsSeats(TableCanvas& canvas, const AidsScene& scene) {
         canvas.FillRect(aids::LayoutSeatsLine);
         for (const aids::LayoutSeatPlace& place : aids::LayoutSeats) {
             const int count = mavo::MavoTable::CardCount(table.Seats[place.seat]);
-            const QString name = SeatName(table, place.seat);
+            const QString name = mavo::SeatNameText(table, place.seat);
             canvas.Label(place.label,
                          count == 1 ? Words::tr("%1: 1 card").arg(name)
                                     : Words::tr("%1: %2 cards").arg(name).arg(count),
@@ -198,11 +189,11 @@ QString DescribeAids(const AidsScene& scene) {
     if (state.LastOnShow && state.Last) {
         QStringList cards;
         for (int position = 0; position < mavo::SeatCount; ++position)
-            cards << Words::tr("%1, %2").arg(SeatName(table, state.Last->seats[position]),
+            cards << Words::tr("%1, %2").arg(mavo::SeatNameText(table, state.Last->seats[position]),
                                              CardWords(state.Last->cards[position]));
         sentences << Words::tr("Last trick: %1; won by %2.")
                          .arg(cards.join(QStringLiteral("; ")),
-                              SeatName(table, state.Last->winner));
+                              mavo::SeatNameText(table, state.Last->winner));
     }
     const int turn = state.TurnSeat(table);
     if (turn == mavo::HumanSeat) {
@@ -213,14 +204,15 @@ QString DescribeAids(const AidsScene& scene) {
         }
         sentences << Words::tr("Your turn. Playable: %1.").arg(playable.join(QStringLiteral(", ")));
     } else if (turn > mavo::HumanSeat) {
-        sentences << Words::tr("%1 to play.").arg(SeatName(table, turn));
+        sentences << Words::tr("%1 to play.").arg(mavo::SeatNameText(table, turn));
     }
     if (TableAids::TrickFinished(table) && state.Last && !state.LastOnShow)
-        sentences << Words::tr("%1 wins the trick.").arg(SeatName(table, state.Last->winner));
+        sentences
+            << Words::tr("%1 wins the trick.").arg(mavo::SeatNameText(table, state.Last->winner));
     QStringList counts;
     for (int seat = mavo::HumanSeat + 1; seat < mavo::SeatCount; ++seat)
         counts << Words::tr("%1 %2")
-                      .arg(SeatName(table, seat))
+                      .arg(mavo::SeatNameText(table, seat))
                       .arg(mavo::MavoTable::CardCount(table.Seats[seat]));
     sentences << Words::tr("Cards held: %1.").arg(counts.join(QStringLiteral(", ")));
     if (!state.Notice.isEmpty())

@@ -78,6 +78,3 @@ void DrawAidsSeats(TableCanvas& canvas, const AidsScene& scene);
 // The table in words, for a screen reader: whose turn, what may be played, each seat's
 // count, the notice and the last trick.
 QString DescribeAids(const AidsScene& scene);
-
-// The seat's name as the table shows it.
-QString SeatName(const mavo::MavoTable& table, int seat);

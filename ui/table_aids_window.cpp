@@ -170,7 +170,8 @@ void TfrmMavo::TrickSettled(int winner, int value) {
     aids_.TrickSettled(CardTable(), winner);
     if (!aids_.On)
         return;
-    aids_.Notice = tr("Trick to %1: %2 points").arg(SeatName(CardTable(), winner)).arg(value);
+    aids_.Notice =
+        tr("Trick to %1: %2 points").arg(mavo::SeatNameText(CardTable(), winner)).arg(value);
 }
 
 QString TfrmMavo::BoxText(mavo::MessageKind kind, const std::string& text) const {
@@ -183,7 +184,7 @@ QString TfrmMavo::BoxText(mavo::MessageKind kind, const std::string& text) const
     QStringList winners;
     for (int seat = 0; seat < mavo::SeatCount; ++seat) {
         if (CardTable().Seats[seat].Score == best)
-            winners << SeatName(CardTable(), seat);
+            winners << mavo::SeatNameText(CardTable(), seat);
     }
     const QString names = winners.join(tr(" and "));
     return shown + QLatin1Char('\n') +

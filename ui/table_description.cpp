@@ -41,18 +41,10 @@ QString Card(int card) {
         .arg(Rank(RankOf(card)), TableDescription::tr(SuitWords[SuitOf(card)]));
 }
 
-// The human as the table names them; an empty name still has to be said.
-QString SeatName(const MavoTable& table, int seat) {
-    if (seat == HumanSeat)
-        return SeatNameText(table.Seats[HumanSeat].Name.empty() ? DefaultHumanName
-                                                                : table.Seats[HumanSeat].Name);
-    return QString::fromStdString(ComputerNames[seat]);
-}
-
 QString Lead(const MavoTable& table) {
     if (table.Leader == HumanSeat)
         return TableDescription::tr("You have the lead.");
-    return TableDescription::tr("%1 has the lead.").arg(SeatName(table, table.Leader));
+    return TableDescription::tr("%1 has the lead.").arg(SeatNameText(table, table.Leader));
 }
 
 QString Hand(const MavoTable& table) {
@@ -73,7 +65,7 @@ QString Trick(const MavoTable& table) {
         const int seat = (table.Leader + position) % SeatCount;
         const int card = table.Trick[position];
         places << TableDescription::tr("%1, %2", "a seat and its card in the trick")
-                      .arg(SeatName(table, seat),
+                      .arg(SeatNameText(table, seat),
                            card == NoCard ? TableDescription::tr("not played yet") : Card(card));
     }
     return TableDescription::tr("Trick: %1.").arg(places.join(QStringLiteral("; ")));
