@@ -49,8 +49,9 @@ void ShowSelectedScoreSheet(HistoryDialog& dialog, const QSqlDatabase& database,
         return;
     }
     ScoreSheet sheet;
-    sheet.Names = {row->text(HistoryDialog::NameColumn), HistoryDialog::tr("Jack"),
-                   HistoryDialog::tr("Sandra"), HistoryDialog::tr("Ben")};
+    sheet.Names[HumanSeat] = row->text(HistoryDialog::NameColumn);
+    for (int seat = HumanSeat + 1; seat < SeatCount; ++seat)
+        sheet.Names[seat] = QString::fromStdString(ComputerNames[seat]);
     sheet.Rows = *read.value;
     sheet.Heading = HistoryDialog::tr("The match of %1").arg(row->text(HistoryDialog::DateColumn));
     auto* window = new ScoreSheetWindow(&dialog);
@@ -84,11 +85,10 @@ void AddStatisticsAndExport(HistoryDialog& dialog, const QSqlDatabase& database,
     statistics->SetTextFont(tableFont);
     const int tab = dialog.Tabs()->addTab(statistics, HistoryDialog::tr("Statistics"));
     // The statistics read the whole history: only when the player asks for them.
-    auto shown = std::make_shared<bool>(false);
     QObject::connect(dialog.Tabs(), &QTabWidget::currentChanged, statistics,
-                     [statistics, database, shown, tab](int current) {
+                     [statistics, database, tab, shown = false](int current) mutable {
                          if (current == tab)
-                             ShowStatisticsOnce(*statistics, database, *shown);
+                             ShowStatisticsOnce(*statistics, database, shown);
                      });
 
     QPushButton* sheet =

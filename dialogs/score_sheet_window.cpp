@@ -19,8 +19,6 @@ namespace mavo {
 
 namespace {
 
-constexpr int MatchLength = 32;
-
 enum Column : int {
     NumberColumn,
     ChooserColumn,
@@ -70,8 +68,8 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
     chart_ = new QChart;
     chart_->setTitle(tr("Running totals"));
     contractAxis_ = new QValueAxis(chart_);
-    contractAxis_->setRange(0, MatchLength);
-    contractAxis_->setTickCount(MatchLength / 4 + 1);
+    contractAxis_->setRange(0, ContractsPerMatch);
+    contractAxis_->setTickCount(ContractsPerMatch / 4 + 1);
     contractAxis_->setLabelFormat(QStringLiteral("%d"));
     contractAxis_->setTitleText(tr("Contract"));
     totalAxis_ = new QValueAxis(chart_);
@@ -135,7 +133,7 @@ void ScoreSheetWindow::SetSeatName(int seat, const QString& name) {
 
 void ScoreSheetWindow::AppendRow(const history::StoredContract& row) {
     QList<QStandardItem*> items;
-    items.append(NumberItem(tr("%1/%2").arg(row.number).arg(MatchLength)));
+    items.append(NumberItem(tr("%1/%2").arg(row.number).arg(ContractsPerMatch)));
     const bool knownChooser = row.chooser >= 0 && row.chooser < SeatCount;
     items.append(new QStandardItem(knownChooser ? sheet_.Names[row.chooser] : QString()));
     items.append(new QStandardItem(ContractNameText(row.contract)));
@@ -168,18 +166,19 @@ void ScoreSheetWindow::UpdateSummary() {
         summary = tr("No contract has been played yet.");
         description = summary;
     } else {
-        summary = played >= MatchLength ? tr("All %1 contracts played.").arg(MatchLength)
-                                        : tr("%1 of %2 contracts played, %3 to go.")
-                                              .arg(played)
-                                              .arg(MatchLength)
-                                              .arg(MatchLength - played);
+        summary = played >= ContractsPerMatch
+                      ? tr("All %1 contracts played.").arg(ContractsPerMatch)
+                      : tr("%1 of %2 contracts played, %3 to go.")
+                            .arg(played)
+                            .arg(ContractsPerMatch)
+                            .arg(ContractsPerMatch - played);
         const history::StoredContract& last = sheet_.Rows.back();
         QStringList totals;
         for (int seat = 0; seat < SeatCount; ++seat)
             totals.append(tr("%1 %2").arg(sheet_.Names[seat]).arg(last.totals[seat]));
         description = tr("Running totals after contract %1 of %2: %3.")
                           .arg(last.number)
-                          .arg(MatchLength)
+                          .arg(ContractsPerMatch)
                           .arg(totals.join(tr(", ")));
     }
     summary_->setText(summary);

@@ -666,18 +666,6 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>Jack</source>
-        <translation>Jack</translation>
-    </message>
-    <message>
-        <source>Sandra</source>
-        <translation>Sandra</translation>
-    </message>
-    <message>
-        <source>Ben</source>
-        <translation>Ben</translation>
-    </message>
-    <message>
         <source>The match of %1</source>
         <translation>Die Partie vom %1</translation>
     </message>

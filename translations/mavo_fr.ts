@@ -666,18 +666,6 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Jack</source>
-        <translation>Jack</translation>
-    </message>
-    <message>
-        <source>Sandra</source>
-        <translation>Sandra</translation>
-    </message>
-    <message>
-        <source>Ben</source>
-        <translation>Ben</translation>
-    </message>
-    <message>
         <source>The match of %1</source>
         <translation>La partie du %1</translation>
     </message>

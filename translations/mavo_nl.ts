@@ -666,18 +666,6 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <translation>De geschiedenis kon niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>Jack</source>
-        <translation>Jack</translation>
-    </message>
-    <message>
-        <source>Sandra</source>
-        <translation>Sandra</translation>
-    </message>
-    <message>
-        <source>Ben</source>
-        <translation>Ben</translation>
-    </message>
-    <message>
         <source>The match of %1</source>
         <translation>De partij van %1</translation>
     </message>

@@ -93,8 +93,9 @@ void TfrmMavo::ContinueMatch(qint64 id) {
     ShowOpponentsChecked();
     // The whole table anew, as after New.
     canvas_.FillAll();
-    table_->update();
     RequestPaint();
+    // A close asked for while play went on after the replay (the aids' waits).
+    CloseIfOwed();
 }
 
 void TfrmMavo::EndReplayHere() {

@@ -37,15 +37,6 @@ void LiveScoreSheet::MatchStarted(const mavo::MavoTable& table) {
         window_->SetSheet(Sheet(table));
 }
 
-void LiveScoreSheet::SetRows(std::vector<StoredContract> rows) {
-    rows_ = std::move(rows);
-    if (window_ != nullptr) {
-        mavo::ScoreSheet sheet = window_->Sheet();
-        sheet.Rows = rows_;
-        window_->SetSheet(sheet);
-    }
-}
-
 mavo::ScoreSheet LiveScoreSheet::Sheet(const mavo::MavoTable& table) const {
     mavo::ScoreSheet sheet;
     for (int seat = 0; seat < mavo::SeatCount; ++seat)

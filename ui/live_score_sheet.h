@@ -21,8 +21,6 @@ public:
     void ContractEnded(const mavo::MavoTable& table);
     // The New command: the sheet starts empty.
     void MatchStarted(const mavo::MavoTable& table);
-    // The rows of a match that was played before this run (continued from the history).
-    void SetRows(std::vector<mavo::history::StoredContract> rows);
     // Opens the window over owner, or raises it when it is open already.
     void Show(const mavo::MavoTable& table, const QFont& tableFont, QWidget* owner);
     // The player's name or the table's font changed: an open window follows.

@@ -268,7 +268,9 @@ void TfrmMavo::SetTableColor(const QColor& color) {
 }
 
 void TfrmMavo::miScoreClick() {
-    ShowScores();
+    // The standings only: the end of a contract (the history, the score sheet) is the
+    // table's ShowScores.
+    mavo::ShowScoreDialog(cardTable_, this);
 }
 
 void TfrmMavo::miTopClick() {
