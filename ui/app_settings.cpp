@@ -94,6 +94,8 @@ void AppSettings::write(const char* key, const QString& value) {
         return;
     }
     settings_->setValue(QLatin1String(key), value);
+    // The file holds the key again: a value kept for the run alone no longer stands.
+    memory_.remove(QLatin1String(key));
     // Straight to the disk; a failure (a read-only or missing directory) leaves the value
     // in force for this run only.
     settings_->sync();

@@ -281,6 +281,20 @@ private slots:
         QVERIFY(QFileInfo(SettingsFile()).isDir());
     }
 
+    void aValueKeptForTheRunGivesWayToTheFileAgain() {
+        AppSettings settings;
+        // For a while a directory stands where the file should be: the name is kept for
+        // this run only.
+        QVERIFY(QDir().mkpath(SettingsFile()));
+        settings.setPlayerName(QStringLiteral("Ann"));
+        QCOMPARE(settings.playerName(), QStringLiteral("Ann"));
+        QVERIFY(QDir(SettingsFile()).removeRecursively());
+        // The file can be written again; what it holds is what counts.
+        settings.setPlayerName(QStringLiteral("Bea"));
+        QCOMPARE(settings.playerName(), QStringLiteral("Bea"));
+        QCOMPARE(AppSettings().playerName(), QStringLiteral("Bea"));
+    }
+
     void aFifoIsNeitherReadNorWritten() {
         QVERIFY(QDir().mkpath(MavoDir()));
         QVERIFY(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600) == 0);
