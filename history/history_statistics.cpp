@@ -137,25 +137,12 @@ HistoryRead<std::vector<StoredContract>> LoadMatchContracts(const QSqlDatabase& 
                                                             qint64 matchId) {
     HistoryRead<std::vector<StoredContract>> read;
     std::optional<QSqlQuery> query =
-        Run(database,
-            QStringLiteral("SELECT number, chooser, contract, points_0, points_1, points_2, "
-                           "  points_3, total_0, total_1, total_2, total_3 "
-                           "FROM contracts WHERE match_id = ? ORDER BY number"),
-            read.error, QVariant(matchId));
+        Run(database, MatchContractsStatement(), read.error, QVariant(matchId));
     if (!query)
         return read;
     std::vector<StoredContract> rows;
-    while (query->next()) {
-        StoredContract row;
-        row.number = query->value(0).toInt();
-        row.chooser = query->value(1).toInt();
-        row.contract = query->value(2).toInt();
-        for (int seat = 0; seat < SeatCount; ++seat) {
-            row.points[seat] = query->value(3 + seat).toInt();
-            row.totals[seat] = query->value(3 + SeatCount + seat).toInt();
-        }
-        rows.push_back(row);
-    }
+    while (query->next())
+        rows.push_back(ContractOf(*query));
     read.value = std::move(rows);
     return read;
 }

@@ -84,27 +84,31 @@ std::optional<StoredMatch> LoadMatch(const HistoryDatabase& database, qint64 id)
         match.inputs.push_back(std::move(input));
     }
 
-    QSqlQuery contracts =
-        Prepare(connection,
-                QStringLiteral("SELECT number, chooser, contract, points_0, points_1, points_2, "
-                               "points_3, total_0, total_1, total_2, total_3 FROM contracts "
-                               "WHERE match_id = :id ORDER BY number"),
-                path);
+    QSqlQuery contracts = Prepare(connection, MatchContractsStatement(), path);
     contracts.setForwardOnly(true);
-    contracts.bindValue(QStringLiteral(":id"), id);
+    contracts.addBindValue(id);
     Execute(contracts, path);
-    while (contracts.next()) {
-        StoredContract contract;
-        contract.number = contracts.value(0).toInt();
-        contract.chooser = contracts.value(1).toInt();
-        contract.contract = contracts.value(2).toInt();
-        for (int seat = 0; seat < 4; ++seat) {
-            contract.points[seat] = contracts.value(3 + seat).toInt();
-            contract.totals[seat] = contracts.value(7 + seat).toInt();
-        }
-        match.contracts.push_back(contract);
-    }
+    while (contracts.next())
+        match.contracts.push_back(ContractOf(contracts));
     return match;
+}
+
+QString MatchContractsStatement() {
+    return QStringLiteral("SELECT number, chooser, contract, points_0, points_1, points_2, "
+                          "points_3, total_0, total_1, total_2, total_3 FROM contracts "
+                          "WHERE match_id = ? ORDER BY number");
+}
+
+StoredContract ContractOf(const QSqlQuery& row) {
+    StoredContract contract;
+    contract.number = row.value(0).toInt();
+    contract.chooser = row.value(1).toInt();
+    contract.contract = row.value(2).toInt();
+    for (int seat = 0; seat < 4; ++seat) {
+        contract.points[seat] = row.value(3 + seat).toInt();
+        contract.totals[seat] = row.value(7 + seat).toInt();
+    }
+    return contract;
 }
 
 void MarkBroken(const HistoryDatabase& database, qint64 id, const QString& note) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QSqlQuery;
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -64,6 +66,11 @@ std::vector<MatchSummary> ListMatches(const HistoryDatabase& database);
 // One match with its inputs and contracts; nothing when there is no such match.
 // Throws HistoryFailure.
 std::optional<StoredMatch> LoadMatch(const HistoryDatabase& database, qint64 id);
+
+// The contracts of one match in order: the statement (its one bound value is the match's
+// id), and the contract on a row of its result.
+QString MatchContractsStatement();
+StoredContract ContractOf(const QSqlQuery& row);
 
 // Notes that the match cannot be continued, and why; its inputs stay as they are.
 void MarkBroken(const HistoryDatabase& database, qint64 id, const QString& note);
