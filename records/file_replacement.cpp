@@ -26,10 +26,6 @@ std::string DirectoryOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent;
 }
 
-int LastError() {
-    return errno != 0 ? errno : EIO;
-}
-
 // Makes what was linked or renamed into the directory survive a crash. Failing here
 // loses nothing that a reader sees now, so it is not treated as a failure.
 void SyncDirectoryOf(const std::string& path) {
@@ -41,8 +37,8 @@ void SyncDirectoryOf(const std::string& path) {
 int WriteAndSync(int descriptor, const void* bytes, std::size_t size) {
     errno = 0;
     if (!WriteFully(descriptor, bytes, size))
-        return LastError();
-    return ::fsync(descriptor) == 0 ? 0 : LastError();
+        return LastErrno();
+    return ::fsync(descriptor) == 0 ? 0 : LastErrno();
 }
 
 // A file in path's directory that has no name yet, or none where the file system has
@@ -56,7 +52,7 @@ int LinkUnnamed(int descriptor, const std::string& name) {
     const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0
                ? 0
-               : LastError();
+               : LastErrno();
 }
 
 std::string RandomTemporaryName(const std::string& path) {
@@ -92,10 +88,10 @@ int CreateWithContent(const std::string& path, const void* bytes, std::size_t si
     }
     PosixFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file.IsOpen())
-        return LastError();
+        return LastErrno();
     int error = WriteAndSync(file.Descriptor(), bytes, size);
     if (error == 0 && !file.Close())
-        error = LastError();
+        error = LastErrno();
     // A half-written file would count as existing at every later start; remove it.
     if (error != 0)
         ::unlink(path.c_str());
@@ -127,7 +123,7 @@ ReplaceOutcome ReplaceWithContent(const std::string& path, const void* bytes, st
         temporaryName = path + ".XXXXXX";
         temporary = PosixFile(::mkostemp(temporaryName.data(), O_CLOEXEC));
         if (!temporary.IsOpen())
-            return {LastError(), false};
+            return {LastErrno(), false};
         ::flock(temporary.Descriptor(), LOCK_EX);
         // mkostemp makes the file private to its owner; keep the permissions the file had.
         ::fchmod(temporary.Descriptor(), mode & 07777);
@@ -139,7 +135,7 @@ ReplaceOutcome ReplaceWithContent(const std::string& path, const void* bytes, st
     // The lock is held until the rename is done, so no other rewrite takes the named
     // temporary for one left behind.
     if (::rename(temporaryName.c_str(), path.c_str()) != 0) {
-        const int error = LastError();
+        const int error = LastErrno();
         ::unlink(temporaryName.c_str());
         return {error, true};
     }

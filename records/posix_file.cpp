@@ -41,7 +41,7 @@ public:
 };
 
 std::error_code ErrorOfLastCall() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
+    return {LastErrno(), std::generic_category()};
 }
 
 } // namespace
@@ -49,6 +49,10 @@ std::error_code ErrorOfLastCall() {
 std::error_code NotARegularFile() {
     static const RecordsFileCategory category;
     return {1, category};
+}
+
+int LastErrno() {
+    return errno != 0 ? errno : EIO;
 }
 
 PosixFile OpenRegularFile(const std::string& path, int flags, std::error_code& error) {

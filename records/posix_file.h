@@ -34,6 +34,9 @@ PosixFile OpenRegularFile(const std::string& path, int flags, std::error_code& e
 // The error of a name that exists but is not a regular file (nor a directory).
 std::error_code NotARegularFile();
 
+// errno after a call that failed, or EIO where the call left none (a short write).
+int LastErrno();
+
 // Reads until size bytes are in or the file ends. Returns the bytes read, or -1 on error.
 long ReadFully(int descriptor, void* buffer, std::size_t size);
 // Writes all size bytes, resuming after partial writes and interruptions.

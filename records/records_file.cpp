@@ -87,7 +87,7 @@ int RewriteInPlace(const std::string& path, const std::vector<unsigned char>& by
     if (!WriteFully(file.Descriptor(), bytes.data(), bytes.size()) ||
         ::ftruncate(file.Descriptor(), static_cast<off_t>(bytes.size())) != 0 ||
         ::fsync(file.Descriptor()) != 0 || !file.Close())
-        return errno != 0 ? errno : EIO;
+        return LastErrno();
     return 0;
 }
 
