@@ -15,12 +15,12 @@ class SilentHost : public TableHost {
 public:
     MavoTable* table = nullptr;
     void Beep() override {}
-    void ShowMessage(MessageKind, const std::string&) override {}
+    void Announce(MessageKind, const Announcement&) override {}
     int ChooseContract() override { return table->PickComputerContract(); }
     void ShowScores() override {}
     void RecordMatchResult() override {}
     void RepaintNow() override {}
-    void Pause(int) override {}
+    bool Pause(int) override { return false; }
     void ClearWholeTable() override {}
 };
 

@@ -1,7 +1,7 @@
 #include "dialogs/table_texts.h"
 
 #include "engine/cards.h"
-#include "engine/mavo_table.h"
+#include "engine/match/match.h"
 #include "engine/rules/contracts.h"
 
 #include <QCoreApplication>
@@ -30,25 +30,20 @@ QString Translate(const char* english) {
     return TableTexts::tr(english);
 }
 
-// The announcements of the layout contract: "<name>" and the table's ending, in the
-// player's language for another seat and for the player under the default name.
-struct Announcement {
-    std::string_view ending;
+// The announcements about a seat, in the player's language: for another seat (or the player
+// under another name), and for the player under the default name.
+struct SeatAnnouncement {
+    Announcement::What what;
     const char* aboutOthers;
     const char* aboutYou;
 };
-constexpr Announcement Announcements[] = {
-    {" passed", QT_TRANSLATE_NOOP("TableTexts", "%1 passed"),
+constexpr SeatAnnouncement SeatAnnouncements[] = {
+    {Announcement::What::Passed, QT_TRANSLATE_NOOP("TableTexts", "%1 passed"),
      QT_TRANSLATE_NOOP("TableTexts", "You passed")},
-    {" skipped", QT_TRANSLATE_NOOP("TableTexts", "%1 skipped"),
+    {Announcement::What::Skipped, QT_TRANSLATE_NOOP("TableTexts", "%1 skipped"),
      QT_TRANSLATE_NOOP("TableTexts", "You skipped")},
-    {" finished the game", QT_TRANSLATE_NOOP("TableTexts", "%1 finished the game"),
+    {Announcement::What::Finished, QT_TRANSLATE_NOOP("TableTexts", "%1 finished the game"),
      QT_TRANSLATE_NOOP("TableTexts", "You finished the game")},
-};
-
-constexpr const char* Messages[] = {
-    QT_TRANSLATE_NOOP("TableTexts", "Illegal move !!!"),
-    QT_TRANSLATE_NOOP("TableTexts", "Game Over !!!"),
 };
 
 constexpr std::string_view GamePrefix = "Current Game: ";
@@ -57,7 +52,7 @@ constexpr std::string_view HandPrefix = "Hand: ";
 } // namespace
 
 QString ContractNameText(int contract) {
-    return Translate(MavoTable::GameName(contract).c_str());
+    return Translate(Match::GameName(contract).c_str());
 }
 
 QString SeatNameText(const std::string& name) {
@@ -66,7 +61,7 @@ QString SeatNameText(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-QString SeatNameText(const MavoTable& table, int seat) {
+QString SeatNameText(const Match& table, int seat) {
     if (seat == HumanSeat) {
         const std::string& name = table.Seats[HumanSeat].Name;
         return SeatNameText(name.empty() ? DefaultHumanName : name);
@@ -74,21 +69,25 @@ QString SeatNameText(const MavoTable& table, int seat) {
     return QString::fromStdString(ComputerNames[seat]);
 }
 
-QString TableMessageText(const std::string& message) {
-    for (const char* english : Messages) {
-        if (message == english)
-            return Translate(english);
+QString AnnouncementText(const Match& table, const Announcement& announcement) {
+    switch (announcement.what) {
+    case Announcement::What::IllegalMove:
+        return TableTexts::tr("Illegal move !!!");
+    case Announcement::What::GameOver:
+        return TableTexts::tr("Game Over !!!");
+    default:
+        break;
     }
-    for (const Announcement& announcement : Announcements) {
-        if (message.size() > announcement.ending.size() &&
-            std::string_view(message).ends_with(announcement.ending)) {
-            const std::string name = message.substr(0, message.size() - announcement.ending.size());
-            if (name == DefaultHumanName)
-                return Translate(announcement.aboutYou);
-            return Translate(announcement.aboutOthers).arg(QString::fromStdString(name));
-        }
+    // Said with the seat's name as it stands now.
+    const std::string& name = table.Seats[announcement.seat].Name;
+    for (const SeatAnnouncement& about : SeatAnnouncements) {
+        if (about.what != announcement.what)
+            continue;
+        if (name == DefaultHumanName)
+            return Translate(about.aboutYou);
+        return Translate(about.aboutOthers).arg(QString::fromStdString(name));
     }
-    return QString::fromStdString(message);
+    return {};
 }
 
 QString TableCaptionText(const std::string& caption) {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "engine/match/announcement.h"
+
 #include <QString>
 
 #include <string>
 
 namespace mavo {
 
-class MavoTable;
+class Match;
 
-// The table speaks English, as the rules are written and as the simulator's trace records
-// it. These functions put what it says into the player's language at the window's edge.
-// With no translation loaded each gives back the table's English unchanged.
+// What the table shows in words, in the player's language. With no translation loaded each
+// gives the game's own English.
 
 // A contract's name, as the chooser lists it and the captions name it.
 QString ContractNameText(int contract);
@@ -21,10 +22,11 @@ QString ContractNameText(int contract);
 QString SeatNameText(const std::string& name);
 // The name of a seat at the table as the window shows it; an empty player's name is
 // still said, as the default.
-QString SeatNameText(const MavoTable& table, int seat);
+QString SeatNameText(const Match& table, int seat);
 
-// A message of the table ("Illegal move !!!", "Game Over !!!", "<name> passed", ...).
-QString TableMessageText(const std::string& message);
+// An announcement of the table ("Illegal move !!!", "Game Over !!!", "<name> passed", ...),
+// with the seat's name as it stands now.
+QString AnnouncementText(const Match& table, const Announcement& announcement);
 
 // A caption of the table ("Current Game: <contract>", "Hand: <name>").
 QString TableCaptionText(const std::string& caption);

@@ -1,6 +1,6 @@
 #include "engine/seat_view.h"
 
-#include "engine/mavo_table.h"
+#include "engine/match/match.h"
 #include "engine/rules/layout_rules.h"
 #include "engine/rules/trick_rules.h"
 
@@ -8,7 +8,7 @@
 
 namespace mavo {
 
-SeatView::SeatView(const MavoTable& table, int seat, Ask ask)
+SeatView::SeatView(const Match& table, int seat, Ask ask)
     : table_(table), seat_(seat), ask_(ask), legal_(LegalBits()) {}
 
 int SeatView::Contract() const {

@@ -9,7 +9,7 @@
 
 namespace mavo {
 
-class MavoTable;
+class Match;
 
 // One seat's window on the table: what that seat can see and nothing more. Players are
 // handed this, never the table, so no player can look into another seat's hand.
@@ -17,7 +17,7 @@ class SeatView {
 public:
     enum class Ask { TrickCard, LayoutCard, Contract };
 
-    SeatView(const MavoTable& table, int seat, Ask ask);
+    SeatView(const Match& table, int seat, Ask ask);
 
     int Seat() const { return seat_; }
     Ask Question() const { return ask_; }
@@ -54,7 +54,7 @@ private:
     // The legal slots or contracts as bits, bit i for slot or contract i.
     unsigned LegalBits() const;
 
-    const MavoTable& table_;
+    const Match& table_;
     int seat_;
     Ask ask_;
     unsigned legal_;

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <string>
+#include "engine/match/announcement.h"
 
 namespace mavo {
 
-enum class MessageKind { Information, Error, Confirmation };
-
-// Everything the table needs from the world outside the rules. The window answers
-// these with Qt; tests and the simulator answer them with scripts. Each call that
-// opens something modal returns only once it has closed.
+// Everything the table's runner needs from the world outside the rules: the beeps, boxes,
+// dialogs and paint orders with which a match is shown. The window answers these with Qt;
+// tests and the simulator answer them with scripts. Each call that opens something modal
+// returns only once it has closed. A call that may take time (the pause after a trick, a
+// step of the table's aids) may instead hand the time back to its caller: it answers true,
+// and the host calls MavoTable::Resume once the time is up.
 class TableHost {
 public:
     virtual ~TableHost() = default;
 
     virtual void Beep() = 0;
-    virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+    // A box (information, error or confirmation) with the announcement in words.
+    virtual void Announce(MessageKind kind, const Announcement& announcement) = 0;
 
     // Opens the contract chooser for the table's Chooser and returns the chosen contract,
-    // one the Chooser has not chosen before in this match. The table records it; the
-    // host writes nothing into the table.
+    // one the Chooser has not chosen before in this match; NoContract when the chooser
+    // was closed without a choice because the program is quitting (the match then stops
+    // where it is). The table records the contract; the host writes nothing into it.
     virtual int ChooseContract() = 0;
     // Shows the four seats' standings.
     virtual void ShowScores() = 0;
@@ -28,8 +31,9 @@ public:
     // Draws the whole table now and puts it on the screen (the repaint before the
     // trick pause); a repaint requested before is done with it.
     virtual void RepaintNow() = 0;
-    // Blocks for the given time; nothing is drawn or handled meanwhile.
-    virtual void Pause(int milliseconds) = 0;
+    // The completed trick stays on show for the given time, nothing else happening at the
+    // table meanwhile. True: the host resumes the table when the time is up.
+    virtual bool Pause(int milliseconds) = 0;
     // Fills the whole table with the background colour.
     virtual void ClearWholeTable() = 0;
     // What the table shows has changed: the next repaint tick must draw the table.
@@ -39,10 +43,13 @@ public:
     virtual void Dealt() {}
     // The Chooser's contract has been recorded as the one under way.
     virtual void ContractChosen(int /*seat*/, int /*contract*/) {}
-    // A computer seat's turn is about to begin (it may still pass or be skipped).
-    virtual void ComputerTurnBegins(int /*seat*/) {}
+    // A computer seat's turn is about to begin (it may still pass or be skipped). True:
+    // the host shows a step first and resumes the table afterwards.
+    virtual bool ComputerTurnBegins(int /*seat*/) { return false; }
     virtual void CardPlayed(int /*seat*/, int /*card*/) {}
     virtual void TrickSettled(int /*winner*/, int /*value*/) {}
+    // The table waits for the human's move (or the match is over): it takes presses again.
+    virtual void WaitingForPlayer() {}
 };
 
 } // namespace mavo

@@ -30,27 +30,23 @@ int SlotHolding(const TCards& hand, int card) {
 // player's contracts come from the script, the computer seats pick their own.
 class SilentReplayHost : public TableHost {
 public:
-    // Thrown by the chooser once the inputs are used up: choosing is the player's next
-    // decision, and the replay is over.
-    struct DecisionReached {};
-
     explicit SilentReplayHost(ReplayScript& script) : script_(script) {}
     void Attach(MavoTable& table) { table_ = &table; }
 
     void Beep() override {}
-    void ShowMessage(MessageKind, const std::string&) override {}
+    void Announce(MessageKind, const Announcement&) override {}
     int ChooseContract() override {
         if (table_->Chooser != HumanSeat)
             return table_->PickComputerContract();
+        // Once the inputs are used up, choosing is the player's next decision: the
+        // replay stops there.
         const std::optional<int> contract = script_.TakeContract();
-        if (!contract)
-            throw DecisionReached{};
-        return *contract;
+        return contract ? *contract : NoContract;
     }
     void ShowScores() override { script_.CheckContract(*table_); }
     void RecordMatchResult() override {}
     void RepaintNow() override {}
-    void Pause(int) override {}
+    bool Pause(int) override { return false; }
     void ClearWholeTable() override {}
 
 private:
@@ -145,7 +141,9 @@ void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, R
     random.SetState(match.seed);
     try {
         table.NewMatch();
-        while (!script.Finished()) {
+        // A chooser closed without a contract (the player's own next decision, or a quit)
+        // stops the replay where it is.
+        while (!script.Finished() && !table.Abandoned()) {
             const std::size_t number = script.InputsPlayed();
             const MatchInput& input = script.Take();
             if (input.kind == MatchInput::Kind::Name || input.kind == MatchInput::Kind::Opponents) {
@@ -178,10 +176,7 @@ int VerifyReplay(const StoredMatch& match) {
     MavoTable table(host, random);
     host.Attach(table);
     ScratchSeats seats(table, random);
-    try {
-        ReplayMatch(table, random, script, seats);
-    } catch (const SilentReplayHost::DecisionReached&) {
-    }
+    ReplayMatch(table, random, script, seats);
     if (table.GamesPlayed < static_cast<int>(match.contracts.size()))
         throw ReplayMismatch(
             QCoreApplication::translate("ReplayMismatch",

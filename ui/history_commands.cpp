@@ -76,7 +76,7 @@ void TfrmMavo::ContinueMatch(qint64 id) {
     replay_ = &script;
     try {
         // The player's next decision may be the chooser, which a quit can end.
-        RunDriver([&] { mavo::history::ReplayMatch(cardTable_, random_, script, seats); });
+        mavo::history::ReplayMatch(cardTable_, random_, script, seats);
     } catch (const mavo::history::ReplayMismatch& mismatch) {
         // The replay above agreed; this one cannot disagree unless the players changed in
         // between. The match is given up as broken; New starts afresh.

@@ -4,50 +4,65 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 InputWait::InputWait(QWidget* table) : QObject(table), table_(table) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { End(false); });
 }
 
-bool InputWait::Run(int milliseconds) {
+InputWait::~InputWait() {
     if (running_)
-        return false; // waits never nest: the one under way goes on
+        qApp->removeEventFilter(this);
+}
+
+bool InputWait::Start(int milliseconds, Input input, std::function<void(bool byInput)> ended) {
+    if (running_)
+        return false;
     running_ = true;
-    finished_ = false;
-    endedByInput_ = false;
+    input_ = input;
+    ended_ = std::move(ended);
     qApp->installEventFilter(this);
     if (milliseconds >= 0)
         timer_.start(milliseconds);
     emit Started();
-    // A key may already have ended the wait while Started was being answered.
-    if (!finished_)
-        loop_.exec();
-    timer_.stop();
-    qApp->removeEventFilter(this);
-    running_ = false;
-    return endedByInput_;
+    return true;
 }
 
 void InputWait::End(bool byInput) {
-    if (!running_ || finished_)
+    if (!running_ || ending_)
         return;
-    finished_ = true;
-    endedByInput_ = byInput;
-    loop_.quit();
+    ending_ = true;
+    timer_.stop();
+    // The continuation runs from the event loop, not from inside the event that ended the
+    // wait; input stays held off until it runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this, byInput] {
+            qApp->removeEventFilter(this);
+            running_ = false;
+            ending_ = false;
+            // The continuation may start the next wait.
+            const std::function<void(bool)> ended = std::exchange(ended_, {});
+            if (ended)
+                ended(byInput);
+        },
+        Qt::QueuedConnection);
 }
 
 bool InputWait::eventFilter(QObject* watched, QEvent* event) {
+    const bool inputEnds = input_ == Input::EndsWait;
     switch (event->type()) {
     case QEvent::KeyPress: {
         // A held key, repeating, is not a new key.
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        if (inputEnds && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             End(true);
         return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && table_ != nullptr &&
+        if (inputEnds && widget != nullptr && table_ != nullptr &&
             (widget == table_ || table_->isAncestorOf(widget)))
             End(true);
         return true;

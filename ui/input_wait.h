@@ -1,25 +1,31 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class QWidget;
 
-// A wait the player can cut short. It runs the event loop, so the window repaints and
-// stays responsive, but while it runs no input reaches the program: every key, press,
-// wheel turn and shortcut is swallowed. The first key, or the first press on the given
-// widget, ends the wait at once and does nothing else.
+// A wait that the event loop runs: the window repaints and answers the screen reader, but
+// no input reaches the program while it lasts (every key, press, wheel turn and shortcut is
+// swallowed), so a menu command or a press cannot slip in. Nothing waits in place: Start
+// returns at once, and the wait's end runs the given continuation. A wait the player may cut
+// short ends at the first key, or the first press on the given widget.
 class InputWait : public QObject {
     Q_OBJECT
 public:
-    // Presses on `table` (or inside it) end a wait; presses anywhere else are only held off.
+    // Presses on `table` (or inside it) end a wait that input may end; presses anywhere else
+    // are only held off.
     explicit InputWait(QWidget* table);
+    ~InputWait() override;
 
-    // Waits for the given time, or with a negative time until a key or a press. True when
-    // a key or press ended the wait, false when the time ran out.
-    bool Run(int milliseconds);
+    enum class Input { EndsWait, IsHeldOff };
+    // Waits for the given time, or with a negative time until a key or a press; then runs
+    // `ended` with whether input ended the wait. False when a wait is under way already
+    // (waits never overlap; the one under way goes on).
+    bool Start(int milliseconds, Input input, std::function<void(bool byInput)> ended);
     // A wait is running.
     bool Running() const { return running_; }
 
@@ -34,9 +40,9 @@ private:
     void End(bool byInput);
 
     QPointer<QWidget> table_;
-    QEventLoop loop_;
     QTimer timer_;
+    std::function<void(bool)> ended_;
+    Input input_ = Input::EndsWait;
     bool running_ = false;
-    bool finished_ = false;
-    bool endedByInput_ = false;
+    bool ending_ = false;
 };

@@ -189,8 +189,7 @@ void TfrmMavo::miNewClick() {
     history_.StartMatch(random_.State(), cardTable_.Seats[mavo::HumanSeat].Name, opponentsKind_);
     scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
-    RunDriver([this] { cardTable_.NewMatch(); });
-    CloseIfOwed();
+    cardTable_.NewMatch();
 }
 
 void TfrmMavo::miExitClick() {

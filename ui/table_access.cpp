@@ -54,8 +54,7 @@ void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
         if (autoRepeat || slot < 0 || !CardTable().AcceptClicks)
             break;
         // Exactly a press on the card: an illegal card is refused as a click is.
-        RunDriver([this, slot] { PlaySlot(slot); });
-        CloseIfOwed();
+        PlaySlot(slot);
         break;
     }
     default:

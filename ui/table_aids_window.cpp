@@ -106,10 +106,17 @@ void TfrmMavo::PlaySlot(int slot) {
 }
 
 void TfrmMavo::CloseIfOwed() {
-    if (!closeOwed_ || wait_->Running() || !CardTable().AcceptClicks)
+    if (!closeOwed_ || TableBusy() || !CardTable().AcceptClicks)
         return;
     closeOwed_ = false;
     close();
+}
+
+void TfrmMavo::WaitingForPlayer() {
+    // From the event loop: the move that ends here may have been started by a dialog's
+    // caller that still has work to do.
+    if (closeOwed_)
+        QMetaObject::invokeMethod(this, &TfrmMavo::CloseIfOwed, Qt::QueuedConnection);
 }
 
 void TfrmMavo::miLastTrickClick() {
@@ -121,10 +128,12 @@ void TfrmMavo::miLastTrickClick() {
     }
     aids_.LastOnShow = true;
     RepaintNow();
-    wait_->Run(-1);
-    aids_.LastOnShow = false;
-    RequestPaint();
-    CloseIfOwed();
+    // On show until the next key or press.
+    wait_->Start(-1, InputWait::Input::EndsWait, [this](bool) {
+        aids_.LastOnShow = false;
+        RequestPaint();
+        CloseIfOwed();
+    });
 }
 
 void TfrmMavo::miHintClick() {
@@ -154,16 +163,19 @@ int TfrmMavo::HintContract() {
     return view.HasChoice() ? hintPlayer_.Contract(view) : mavo::NoContract;
 }
 
-void TfrmMavo::ComputerTurnBegins(int seat) {
+bool TfrmMavo::ComputerTurnBegins(int seat) {
     // A continued match's replay shows no steps.
     if (replay_ != nullptr || !aids_.On || !aids_.StepOwed)
-        return;
+        return false;
     // What has just happened stays on show for a step, with the pointer at the seat to play.
     aids_.StepOwed = false;
     aids_.StepSeat = seat;
     RepaintNow();
-    wait_->Run(TableAids::StepMs(CardTable().TrickPauseMs));
-    aids_.StepSeat = -1;
+    return wait_->Start(TableAids::StepMs(CardTable().TrickPauseMs), InputWait::Input::EndsWait,
+                        [this](bool) {
+                            aids_.StepSeat = -1;
+                            cardTable_.Resume();
+                        });
 }
 
 void TfrmMavo::TrickSettled(int winner, int value) {
@@ -174,9 +186,9 @@ void TfrmMavo::TrickSettled(int winner, int value) {
         tr("Trick to %1: %2 points").arg(mavo::SeatNameText(CardTable(), winner)).arg(value);
 }
 
-QString TfrmMavo::BoxText(mavo::MessageKind kind, const std::string& text) const {
-    QString shown = mavo::TableMessageText(text);
-    if (!aids_.On || kind != mavo::MessageKind::Confirmation)
+QString TfrmMavo::BoxText(const mavo::Announcement& announcement) const {
+    QString shown = mavo::AnnouncementText(CardTable(), announcement);
+    if (!aids_.On || announcement.what != mavo::Announcement::What::GameOver)
         return shown;
     std::int32_t best = CardTable().Seats[0].Score;
     for (const mavo::TCards& seat : CardTable().Seats)

@@ -20,9 +20,6 @@
 #include <QScreen>
 #include <QSessionManager>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 // The table's colour as the window opens.
@@ -166,8 +163,8 @@ void TfrmMavo::FormClose() {
 }
 
 void TfrmMavo::closeEvent(QCloseEvent* event) {
-    // Nothing ends a match in the middle of a wait: the question comes once it is over.
-    if (wait_->Running()) {
+    // Nothing ends a match in the middle of a move: the question comes once it is over.
+    if (TableBusy()) {
         closeOwed_ = true;
         event->ignore();
         return;
@@ -215,31 +212,10 @@ void TfrmMavo::FormMouseDown(int x, int y) {
     HideFocusFrame();
     if (!cardTable_.AcceptClicks)
         return;
-    RunDriver([this, x, y] {
-        if (aids_.On)
-            PressWithAids(x, y);
-        else
-            HandleClick(x, y, false);
-    });
-    CloseIfOwed();
-}
-
-namespace {
-
-// Thrown through the driver when the chooser's event loop ends without the chooser's own
-// close: the application has been told to quit.
-struct QuitDuringChooser {};
-
-} // namespace
-
-void TfrmMavo::RunDriver(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const QuitDuringChooser&) {
-        // The quit has been decided already; the match is lost, as on Exit.
-        quitting_ = true;
-        close();
-    }
+    if (aids_.On)
+        PressWithAids(x, y);
+    else
+        HandleClick(x, y, false);
 }
 
 void TfrmMavo::HandleClick(int x, int y, bool humanDone) {
@@ -248,6 +224,14 @@ void TfrmMavo::HandleClick(int x, int y, bool humanDone) {
 
 bool TfrmMavo::IsLegalClick(int x, int y) const {
     return cardTable_.IsLegalSlot(mavo::layout::HandSlotAt(x, y));
+}
+
+bool TfrmMavo::IsIllegalClick(int x, int y) const {
+    return cardTable_.IsIllegalSlot(mavo::layout::HandSlotAt(x, y));
+}
+
+bool TfrmMavo::TableBusy() const {
+    return cardTable_.Suspended() || wait_->Running();
 }
 
 // --- The table's host ---
@@ -259,17 +243,17 @@ void TfrmMavo::Beep() {
         QApplication::beep();
 }
 
-void TfrmMavo::ShowMessage(mavo::MessageKind kind, const std::string& text) {
+void TfrmMavo::Announce(mavo::MessageKind kind, const mavo::Announcement& announcement) {
     if (replay_ != nullptr)
         return;
     // With the aids the passes, skips and finishes are notices on the table.
     if (aids_.On && kind == mavo::MessageKind::Information) {
-        aids_.Notice = mavo::TableMessageText(text);
+        aids_.Notice = mavo::AnnouncementText(cardTable_, announcement);
         aids_.StepOwed = true;
         RequestPaint();
         return;
     }
-    ShowWindowBox(this, kind, BoxText(kind, text));
+    ShowWindowBox(this, kind, BoxText(announcement));
 }
 
 int TfrmMavo::ChooseContract() {
@@ -298,8 +282,12 @@ int TfrmMavo::ChooseContract() {
         content.ComputerPick = cardTable_.PickComputerContract();
     }
     const int contract = mavo::RunContractChooser(content, this);
-    if (contract == mavo::NoContract)
-        throw QuitDuringChooser{};
+    if (contract == mavo::NoContract) {
+        // The program is quitting (a quit event, a log-off): the match stops where it is,
+        // and the window closes as after Exit.
+        quitting_ = true;
+        close();
+    }
     return contract;
 }
 
@@ -330,17 +318,20 @@ void TfrmMavo::RepaintNow() {
     table_->repaint();
 }
 
-void TfrmMavo::Pause(int milliseconds) {
+bool TfrmMavo::Pause(int milliseconds) {
     if (replay_ != nullptr)
-        return;
-    if (!aids_.On) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        return;
-    }
-    // The trick stays on show, the window alive, until the time is up or a key or press.
-    wait_->Run(milliseconds);
-    aids_.StepOwed = false;
-    RequestPaint();
+        return false;
+    // The trick stays on show while the window repaints; presses and menu commands do
+    // nothing meanwhile. With the aids a key or a press ends the pause early.
+    const InputWait::Input input =
+        aids_.On ? InputWait::Input::EndsWait : InputWait::Input::IsHeldOff;
+    return wait_->Start(milliseconds, input, [this](bool) {
+        if (aids_.On) {
+            aids_.StepOwed = false;
+            RequestPaint();
+        }
+        cardTable_.Resume();
+    });
 }
 
 void TfrmMavo::ClearWholeTable() {

@@ -86,6 +86,8 @@ public:
     void HandleClick(int x, int y, bool humanDone);
     // Whether a press at this table point would play a card now.
     bool IsLegalClick(int x, int y) const;
+    // Whether a press at this table point is on a card the rules refuse now.
+    bool IsIllegalClick(int x, int y) const;
 
     // --- Drawing (table_drawing.cpp) ---
     void RepaintTable();
@@ -168,18 +170,19 @@ public:
 
     // --- The table's host ---
     void Beep() override;
-    void ShowMessage(mavo::MessageKind kind, const std::string& text) override;
+    void Announce(mavo::MessageKind kind, const mavo::Announcement& announcement) override;
     int ChooseContract() override;
     void ShowScores() override;
     void RecordMatchResult() override;
     void RepaintNow() override;
-    void Pause(int milliseconds) override;
+    bool Pause(int milliseconds) override;
     void ClearWholeTable() override;
     void RepaintRequested() override;
-    void ComputerTurnBegins(int seat) override;
+    bool ComputerTurnBegins(int seat) override;
     void ContractChosen(int seat, int contract) override;
     void CardPlayed(int seat, int card) override;
     void TrickSettled(int winner, int value) override;
+    void WaitingForPlayer() override;
 
 protected:
     // Tells assistive technology that the table's name or description has changed.
@@ -211,9 +214,12 @@ private:
     void BuildAidsMenu(QMenu* info);
     AidsScene Scene(const mavo::ShownHand& hand) const;
     // The text of a box, with the winner of the match after "Game Over !!!" with the aids.
-    QString BoxText(mavo::MessageKind kind, const std::string& text) const;
-    // A close asked for while a wait ran is carried out once the wait's call is over.
+    QString BoxText(const mavo::Announcement& announcement) const;
+    // A close asked for while the match was under way is carried out once the table waits
+    // for the player again.
     void CloseIfOwed();
+    // The table is between a pause or a step and the rest of the move.
+    bool TableBusy() const;
     void DrawFocusFrame();
     // Gives the table its name and description in words for this repaint, and tells the
     // screen reader when they have changed.
@@ -223,9 +229,6 @@ private:
     void SetWindowFont(const QFont& font);
     // The player's remembered name, font and colour in place of the default start.
     void ApplySettings();
-    // Runs one call of the table's driver. A quit while the chooser is open (a quit
-    // event, a log-off) abandons the call, and the window closes as after Exit.
-    void RunDriver(const std::function<void()>& call);
     // Who decides for the three computer seats: one player of the named kind.
     void SetOpponents(std::string_view kind);
     void FitOuterSize();

@@ -37,7 +37,7 @@ public:
         TfrmMavo::RepaintNow();
         shownAt_ = clock_.nsecsElapsed();
     }
-    void Pause(int milliseconds) override {
+    bool Pause(int milliseconds) override {
         if (PressKeyInPause) {
             // The key arrives as the window system would deliver it, through the event loop.
             QTimer::singleShot(KeyAfterMs, this, [this] {
@@ -46,8 +46,8 @@ public:
                     Table(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
             });
         }
-        TfrmMavo::Pause(milliseconds);
         awaitingClearedTrick_ = true;
+        return TfrmMavo::Pause(milliseconds);
     }
     int ChooseContract() override { return mavo::Wist; }
     void ShowScores() override {}
@@ -121,9 +121,12 @@ int main(int argc, char** argv) {
             const std::size_t before = window.Shown.size();
             const mavo::layout::Point centre = mavo::layout::HandSlotCentre(slot);
             window.HandleClick(centre.x, centre.y, false);
+            // The pause runs on the window's timers: the table takes the next press once
+            // the trick has gone and the seats before the player have played.
             QElapsedTimer wait;
             wait.start();
-            while (window.Shown.size() == before && wait.elapsed() < 2000)
+            while ((window.Shown.size() == before || !window.CardTable().AcceptClicks) &&
+                   wait.elapsed() < setting + 2000)
                 QApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         std::vector<double> shown = window.Shown;

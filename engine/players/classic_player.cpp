@@ -1,6 +1,6 @@
 #include "engine/players/classic_player.h"
 
-#include "engine/mavo_table.h"
+#include "engine/match/match.h"
 #include "engine/seat_view.h"
 
 namespace mavo {
@@ -17,7 +17,7 @@ int ClassicPlayer::Contract(const SeatView& view) {
     std::array<bool, ContractCount> row{};
     for (int contract = 0; contract < ContractCount; ++contract)
         row[contract] = view.Chosen(view.Seat(), contract);
-    return MavoTable::DrawUnplayedGame(random_, row);
+    return Match::DrawUnplayedGame(random_, row);
 }
 
 } // namespace mavo

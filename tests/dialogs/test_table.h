@@ -11,12 +11,12 @@ namespace mavo::testing {
 class QuietHost : public TableHost {
 public:
     void Beep() override {}
-    void ShowMessage(MessageKind, const std::string&) override {}
+    void Announce(MessageKind, const Announcement&) override {}
     int ChooseContract() override { return NoContract; }
     void ShowScores() override {}
     void RecordMatchResult() override {}
     void RepaintNow() override {}
-    void Pause(int) override {}
+    bool Pause(int) override { return false; }
     void ClearWholeTable() override {}
 };
 

@@ -28,10 +28,10 @@ public:
     bool paintRequested = false;
 
     void Beep() override { Log("beep"); }
-    void ShowMessage(MessageKind kind, const std::string& text) override {
+    void Announce(MessageKind kind, const Announcement& announcement) override {
         static const char* kinds[] = {"information", "error", "confirmation"};
         CheckModal();
-        Log(std::string(kinds[static_cast<int>(kind)]) + ": " + text);
+        Log(std::string(kinds[static_cast<int>(kind)]) + ": " + EnglishText(*table, announcement));
     }
     int ChooseContract() override {
         CheckModal();
@@ -65,7 +65,10 @@ public:
         Log("repaint");
     }
     void RepaintRequested() override { paintRequested = true; }
-    void Pause(int ms) override { Log("pause " + std::to_string(ms)); }
+    bool Pause(int ms) override {
+        Log("pause " + std::to_string(ms));
+        return false;
+    }
     void ClearWholeTable() override { Log("erase"); }
     void Dealt() override { Log("deal"); }
     void CardPlayed(int seat, int card) override {

@@ -124,7 +124,8 @@ TEST(TableState, DealGivesFourHandsOfTheWholeDeckInDrawingOrder) {
         SeededRandom random(seed);
         MavoTable table(host, random);
         host.table = &table;
-        table.Deal();
+        MatchEvents events;
+        table.Deal(&events);
         std::set<int> all;
         for (const TCards& seat : table.Seats) {
             EXPECT_EQ(MavoTable::CardCount(seat), 8);
@@ -135,7 +136,8 @@ TEST(TableState, DealGivesFourHandsOfTheWholeDeckInDrawingOrder) {
         EXPECT_EQ(all.size(), 32u);
         EXPECT_EQ(*all.begin(), 0);
         EXPECT_EQ(*all.rbegin(), 31);
-        EXPECT_EQ(host.events, std::vector<std::string>{"deal"});
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, MatchEvent::Kind::Dealt);
     }
     EXPECT_TRUE(someHandUnsorted) << "hands keep the order of drawing";
 }

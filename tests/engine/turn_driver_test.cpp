@@ -210,7 +210,6 @@ TEST(TurnDriver, TheTableRecordsTheHostsAnswerAndRefusesAContractAlreadyChosen) 
     const Case cases[] = {
         {"an open contract", Queens, true},
         {"a contract the chooser has chosen before", Wist, false},
-        {"no contract", NoContract, false},
         {"past the last contract", ContractCount, false},
     };
     for (const Case& c : cases) {
@@ -232,6 +231,21 @@ TEST(TurnDriver, TheTableRecordsTheHostsAnswerAndRefusesAContractAlreadyChosen) 
             (std::array<bool, ContractCount>{false, true, false, false, true, false, false, false}))
             << c.name;
     }
+}
+
+// A chooser closed without a choice (the program quits meanwhile) stops the match where it
+// is: nothing is recorded, nothing is thrown, and the table takes no more moves.
+TEST(TurnDriver, AChooserClosedWithoutAChoiceStopsTheMatchWhereItIs) {
+    TableFixture f;
+    f.StartContract(Wist, 0, 0);
+    f.table.PlayedGames[0][Wist] = true;
+    f.SetHands({std::vector<int>{5}, {13}, {21}, {29}});
+    f.host.choices = {NoContract};
+    f.PressSlot(0);
+    EXPECT_TRUE(f.table.Abandoned());
+    EXPECT_EQ(f.table.CurrentGame, Wist);
+    EXPECT_EQ(f.table.PlayedGames[1], (std::array<bool, ContractCount>{}));
+    EXPECT_FALSE(f.table.AcceptClicks);
 }
 
 TEST(TurnDriver, TheDirectRepaintAnswersTheRequestsBeforeThePause) {

@@ -357,8 +357,12 @@ private slots:
                 formats << box->textFormat();
             AcceptModal(modal);
         });
-        window.ShowMessage(mavo::MessageKind::Information, "<h2>Bo</h2> passed");
-        window.ShowMessage(mavo::MessageKind::Error, "<img src=\"/etc/passwd\"> finished");
+        window.CardTable().Seats[mavo::HumanSeat].Name = "<h2>Bo</h2>";
+        window.Announce(mavo::MessageKind::Information,
+                        {mavo::Announcement::What::Passed, mavo::HumanSeat});
+        window.CardTable().Seats[mavo::HumanSeat].Name = "<img src=\"/etc/passwd\">";
+        window.Announce(mavo::MessageKind::Error,
+                        {mavo::Announcement::What::Finished, mavo::HumanSeat});
         Item(window, "About1")->trigger();
         window.close();
         QCOMPARE(answerer.Titles, (QStringList{"Information", "Error", "Information", "Confirm"}));

@@ -75,6 +75,13 @@ public:
     int Keys = 0;
 };
 
+// The move under way (the steps, the pauses, the computer seats' cards) has run its
+// course: the table takes the player's next move, or the match is over.
+bool MoveOver(TfrmMavo& window) {
+    return QTest::qWaitFor(
+        [&] { return window.CardTable().AcceptClicks && !window.Wait().Running(); }, 20000);
+}
+
 bool Settled(TfrmMavo& window) {
     return QTest::qWaitFor([&] { return !window.NeedsPaint; });
 }
@@ -195,6 +202,7 @@ private slots:
 
         // The third card shown is the nine of hearts, in slot 1 of the hand.
         QTest::mouseClick(window.Table(), Qt::LeftButton, {}, PlaceCentre(window, 2));
+        QVERIFY(MoveOver(window));
         QCOMPARE(window.HumanCards, std::vector<int>{2});
         QCOMPARE(window.CardTable().Seats[0].Cards[1], mavo::NoCard);
         // The rest close up: the places right of the shown cards are the table colour.
@@ -299,6 +307,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(window.Table(), Qt::Key_Return);
+        QVERIFY(MoveOver(window));
         QVERIFY(clock.elapsed() < 2000);
         QVERIFY(sawFinishedTrick);
         QCOMPARE(window.HumanCards, std::vector<int>{0});
@@ -334,8 +343,9 @@ private slots:
             });
         });
         QTest::mouseClick(window.Table(), Qt::LeftButton, {}, PlaceCentre(window, 0));
+        QVERIFY(MoveOver(window));
         QVERIFY(waits > 1);
-        QCOMPARE(questions, 1);
+        QTRY_COMPARE(questions, 1);
         QVERIFY(!askedDuringTheMove);
         QVERIFY(window.isVisible());
     }
@@ -348,6 +358,7 @@ private slots:
         ImpatientPlayer player(window);
         SetUpContract(window, mavo::Wist, 1, TwoSuits);
         QTest::mouseClick(window.Table(), Qt::LeftButton, {}, PlaceCentre(window, 0));
+        QVERIFY(MoveOver(window));
         QVERIFY(window.Aids().Last.has_value());
         const TableAids::FinishedTrick last = *window.Aids().Last;
         QCOMPARE(last.seats, (std::array<int, 4>{1, 2, 3, 0}));
@@ -368,6 +379,7 @@ private slots:
             });
         });
         QTest::keyClick(window.Table(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(MoveOver(window));
         QVERIFY(showed);
         QCOMPARE(mavo::MavoTable::CardCount(window.CardTable().Seats[0]), before);
         QVERIFY(Settled(window));
@@ -391,6 +403,7 @@ private slots:
         ImpatientPlayer player(window, Qt::Key_Shift);
         ModalAnswerer answerer(AnswerAsThePlayer);
         QTest::keyClick(window.Table(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(MoveOver(window));
         QCOMPARE(window.CardTable().CurrentGame, contract);
         mavo::players::StrongPlayer strong;
         int hints = 0;
@@ -406,6 +419,7 @@ private slots:
             QCOMPARE(window.FramedSlot(), expected);
             const std::size_t played = window.HumanCards.size();
             QTest::keyClick(window.Table(), Qt::Key_Return);
+            QVERIFY(MoveOver(window));
             QVERIFY(window.HumanCards.size() > played);
             QCOMPARE(window.HumanCards[played], card);
             ++hints;
@@ -443,6 +457,7 @@ private slots:
             AcceptModal(modal);
         });
         QTest::keyClick(window.Table(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(MoveOver(window));
         QVERIFY(expected != mavo::NoContract);
         QCOMPARE(ticked, expected);
         QCOMPARE(window.CardTable().CurrentGame, expected);
@@ -482,6 +497,7 @@ private slots:
         });
 
         QTest::keyClick(window.Table(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(MoveOver(window));
         int plays = 0;
         while (!window.CardTable().MatchOver() && plays < 2000) {
             // The first card the rules allow, found with the frame walking the shown hand.
@@ -503,6 +519,7 @@ private slots:
             const int card = window.CardTable().Seats[0].Cards[target];
             const std::size_t playedBefore = window.HumanCards.size();
             QTest::keyClick(window.Table(), Qt::Key_Return);
+            QVERIFY(MoveOver(window));
             ++plays;
             QVERIFY(window.HumanCards.size() > playedBefore);
             QCOMPARE(window.HumanCards[playedBefore], card);

@@ -2,6 +2,8 @@
 // translation for, with Qt's own texts alongside; English, untouched, otherwise. And the
 // table's English, put into that language at the window's edge.
 #include "dialogs/table_texts.h"
+#include "engine/match/match.h"
+#include "engine/random_source.h"
 #include "ui/translations.h"
 
 #include <QMessageBox>
@@ -78,40 +80,46 @@ private slots:
         QCOMPARE(translations.Language(), expected == QStringLiteral("en") ? QString() : expected);
     }
 
-    // What the table says in English, and in German; English comes back byte for byte.
+    // What the table says in English, and in German, worded from what happened.
     void theTableSpeaksThePlayersLanguage_data() {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<QString>("playerName");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("illegal move") << "Illegal move !!!"
-                                      << "Ungültiger Zug !!!";
-        QTest::newRow("game over") << "Game Over !!!"
-                                   << "Partie vorbei !!!";
-        QTest::newRow("another passed") << "Sandra passed"
-                                        << "Sandra passt";
-        QTest::newRow("you passed") << "You passed"
-                                    << "Sie passen";
-        QTest::newRow("a player's name passed") << "Bo passed"
-                                                << "Bo passt";
-        QTest::newRow("a name that ends like it") << "Tom skipped skipped"
-                                                  << "Tom skipped setzt aus";
-        QTest::newRow("skipped") << "Ben skipped"
-                                 << "Ben setzt aus";
-        QTest::newRow("you skipped") << "You skipped"
-                                     << "Sie setzen aus";
-        QTest::newRow("finished") << "Jack finished the game"
-                                  << "Jack ist fertig";
-        QTest::newRow("you finished") << "You finished the game"
-                                      << "Sie sind fertig";
-        QTest::newRow("unknown") << "Something else"
-                                 << "Something else";
+        using What = mavo::Announcement::What;
+        const auto row = [](const char* name, What what, int seat, const char* player,
+                            const char* english, const char* german) {
+            QTest::newRow(name) << static_cast<int>(what) << seat << QString::fromUtf8(player)
+                                << QString::fromUtf8(english) << QString::fromUtf8(german);
+        };
+        row("illegal move", What::IllegalMove, 0, "You", "Illegal move !!!", "Ungültiger Zug !!!");
+        row("game over", What::GameOver, -1, "You", "Game Over !!!", "Partie vorbei !!!");
+        row("another passed", What::Passed, 2, "You", "Sandra passed", "Sandra passt");
+        row("you passed", What::Passed, 0, "You", "You passed", "Sie passen");
+        row("a player's name passed", What::Passed, 0, "Bo", "Bo passed", "Bo passt");
+        row("a name that ends like it", What::Skipped, 0, "Tom skipped", "Tom skipped skipped",
+            "Tom skipped setzt aus");
+        row("skipped", What::Skipped, 3, "You", "Ben skipped", "Ben setzt aus");
+        row("you skipped", What::Skipped, 0, "You", "You skipped", "Sie setzen aus");
+        row("finished", What::Finished, 1, "You", "Jack finished the game", "Jack ist fertig");
+        row("you finished", What::Finished, 0, "You", "You finished the game", "Sie sind fertig");
     }
 
     void theTableSpeaksThePlayersLanguage() {
+        QFETCH(int, what);
+        QFETCH(int, seat);
+        QFETCH(QString, playerName);
         QFETCH(QString, english);
         QFETCH(QString, german);
-        QCOMPARE(mavo::TableMessageText(english.toStdString()), english);
+        mavo::SeededRandom random(1);
+        mavo::Match match(random);
+        match.Seats[mavo::HumanSeat].Name = playerName.toStdString();
+        const mavo::Announcement announcement{static_cast<mavo::Announcement::What>(what), seat};
+        QCOMPARE(mavo::AnnouncementText(match, announcement), english);
+        QCOMPARE(QString::fromStdString(mavo::EnglishText(match, announcement)), english);
         const Translations translations(QStringList{"de"});
-        QCOMPARE(mavo::TableMessageText(english.toStdString()), german);
+        QCOMPARE(mavo::AnnouncementText(match, announcement), german);
     }
 
     void captionsAndNames_data() {

@@ -15,11 +15,12 @@ class WatchedWindow : public TfrmMavo {
 public:
     using TfrmMavo::TfrmMavo;
 
-    void Pause(int milliseconds) override {
+    bool Pause(int milliseconds) override {
         PauseLengths.push_back(milliseconds);
         SurfaceAtPause = Surface().copy();
         TrickAtPause = CardTable().Trick;
         // No waiting: the test plays the whole match at once.
+        return false;
     }
 
     void CardPlayed(int seat, int card) override {

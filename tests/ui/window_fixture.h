@@ -18,7 +18,7 @@
 class QuickWindow : public TfrmMavo {
 public:
     using TfrmMavo::TfrmMavo;
-    void Pause(int) override {}
+    bool Pause(int) override { return false; }
 };
 
 // The windows of a test program keep their settings, and a records file that falls back

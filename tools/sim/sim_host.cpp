@@ -21,8 +21,8 @@ void SimHost::Beep() {
     observer_.Beeped();
 }
 
-void SimHost::ShowMessage(MessageKind kind, const std::string& text) {
-    observer_.MessageShown(kind, text);
+void SimHost::Announce(MessageKind kind, const Announcement& announcement) {
+    observer_.MessageShown(kind, EnglishText(Table(), announcement));
 }
 
 int SimHost::ChooseContract() {
@@ -67,8 +67,9 @@ void SimHost::RecordMatchResult() {
 
 void SimHost::RepaintNow() {}
 
-void SimHost::Pause(int milliseconds) {
+bool SimHost::Pause(int milliseconds) {
     observer_.Paused(milliseconds);
+    return false;
 }
 
 void SimHost::ClearWholeTable() {

@@ -27,12 +27,12 @@ public:
     void SetHumanPresses(bool presses) { humanPresses_ = presses; }
 
     void Beep() override;
-    void ShowMessage(MessageKind kind, const std::string& text) override;
+    void Announce(MessageKind kind, const Announcement& announcement) override;
     int ChooseContract() override;
     void ShowScores() override;
     void RecordMatchResult() override;
     void RepaintNow() override;
-    void Pause(int milliseconds) override;
+    bool Pause(int milliseconds) override;
     void ClearWholeTable() override;
     void Dealt() override;
     void ContractChosen(int seat, int contract) override;
