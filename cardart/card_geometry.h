@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 
 #include <QPainterPath>
 #include <QRectF>

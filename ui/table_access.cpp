@@ -1,8 +1,8 @@
 // The table for a player without a mouse or without sight: the keyboard's focus frame over
 // the hand with the keys that move it and play, and the table in words for screen readers.
+#include "geometry/table_layout.h"
 #include "ui/hand_focus.h"
 #include "ui/table_description.h"
-#include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 

@@ -2,10 +2,10 @@
 // the pace of the computer seats, the last trick, the hint and the menu items.
 #include "dialogs/table_texts.h"
 #include "engine/seat_view.h"
+#include "geometry/table_layout.h"
 #include "ui/hand_focus.h"
 #include "ui/input_wait.h"
 #include "ui/playable_cards.h"
-#include "ui/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 

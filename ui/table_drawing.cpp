@@ -2,7 +2,7 @@
 // retained surface at fixed positions of the client area. Repaints are asked for
 // (NeedsPaint) and carried out by the repaint timer, at most one per tick.
 #include "dialogs/table_texts.h"
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 

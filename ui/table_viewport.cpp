@@ -1,6 +1,6 @@
 #include "ui/table_viewport.h"
 
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 
 #include <algorithm>
 #include <cmath>

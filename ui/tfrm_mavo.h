@@ -5,13 +5,13 @@
 #include "engine/players/strong_player.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
+#include "geometry/table_layout.h"
 #include "ui/app_settings.h"
 #include "ui/card_images.h"
 #include "ui/live_score_sheet.h"
 #include "ui/shown_hand.h"
 #include "ui/table_aids.h"
 #include "ui/table_canvas.h"
-#include "ui/table_layout.h"
 #include "ui/window_history.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 // With --aids, Table Aids is on and a key is pressed 300 ms into each trick pause: it
 // prints how long the table takes from that key to its first paint with the trick cleared.
 #include "engine/random_source.h"
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/mavo_table.h"
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "tools/sim/human_player.h"
 
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 
 namespace mavo::sim {
 

@@ -2,7 +2,7 @@
 
 #include "engine/cards.h"
 #include "engine/random_source.h"
-#include "ui/table_layout.h"
+#include "geometry/table_layout.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "tools/sim/simulation.h"
 
 #include "engine/seat_view.h"
+#include "geometry/table_layout.h"
 #include "tools/sim/external_player.h"
 #include "tools/sim/sim_fault.h"
-#include "ui/table_layout.h"
 
 #include <algorithm>
 #include <string>
