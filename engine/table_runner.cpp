@@ -77,7 +77,7 @@ void MavoTable::HandleMove(int slot, bool humanDone) {
     if (humanDone)
         PassHumanTurn(&events_);
     else
-        ApplyAction(slot, &events_);
+        ApplyLegalAction(slot, &events_);
     Drive();
 }
 
@@ -115,7 +115,7 @@ void MavoTable::Drive() {
                 WaitForPlayer();
                 return;
             }
-            ApplyAction(AskForCard(decision.seat), &events_);
+            ApplyLegalAction(AskForCard(decision.seat), &events_);
             break;
         case Decision::Kind::Nothing:
             WaitForPlayer();
@@ -142,7 +142,7 @@ bool MavoTable::AskForContract() {
     if (contract < 0 || contract >= ContractCount || PlayedGames[Chooser][contract])
         throw std::logic_error("seat " + std::to_string(Chooser) + " was given contract " +
                                std::to_string(contract) + ", which it cannot choose");
-    ApplyAction(contract, &events_);
+    ApplyLegalAction(contract, &events_);
     return true;
 }
 

@@ -231,6 +231,11 @@ unsigned Match::LegalActions() const {
 bool Match::ApplyAction(int action, MatchEvents* events) {
     if (!IsLegalAction(action))
         return false;
+    ApplyLegalAction(action, events);
+    return true;
+}
+
+void Match::ApplyLegalAction(int action, MatchEvents* events) {
     switch (step_) {
     case Step::OpeningContract:
     case Step::NextContract:
@@ -253,10 +258,9 @@ bool Match::ApplyAction(int action, MatchEvents* events) {
         break;
     }
     default:
-        return false;
+        return;
     }
     Run(events);
-    return true;
 }
 
 void Match::Advance(MatchEvents* events) {
@@ -433,8 +437,8 @@ void Match::RunTurns(MatchEvents* events) {
 
 Match::TurnStart Match::BeginComputerTurn(int seat, MatchEvents* events) {
     if (!InLayoutContract()) {
-        // An empty hand cannot be asked to play in a trick game.
-        return LegalSlots(seat) != 0 ? TurnStart::PicksCard : TurnStart::NoCards;
+        // Any card is one the rules allow some of; an empty hand cannot be asked to play.
+        return CardCount(Seats[seat]) > 0 ? TurnStart::PicksCard : TurnStart::NoCards;
     }
     if (CardCount(Seats[seat]) == 0)
         return TurnStart::NoCards; // an empty hand neither plays nor uses up a skip

@@ -137,6 +137,10 @@ public:
     // A computer seat plays its chosen slot.
     PlayResult ComputerPlaySlot(int seat, int slot, int position, MatchEvents* events = nullptr);
 
+protected:
+    // ApplyAction for a move its caller has checked against the rules already.
+    void ApplyLegalAction(int action, MatchEvents* events);
+
 private:
     // Where the turn order stands.
     enum class Step : std::uint8_t {

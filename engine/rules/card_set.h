@@ -64,11 +64,14 @@ constexpr CardSet HandSet(const std::array<int, HandSize>& hand) {
     return cards;
 }
 
-// The cards marked in a row of 32 flags (the layout).
+// The cards marked in a row of 32 flags (the layout). Eight flags at a time: each flag is a
+// byte of 0 or 1, and one multiplication gathers the low bits of eight bytes into the top
+// byte of the product (bit i from byte i), with no carries between them.
 constexpr CardSet FlagSet(const std::array<bool, DeckSize>& flags) {
+    const auto words = std::bit_cast<std::array<std::uint64_t, DeckSize / 8>>(flags);
     CardSet cards = 0;
-    for (int card = 0; card < DeckSize; ++card)
-        cards |= static_cast<CardSet>(flags[card]) << card;
+    for (std::size_t word = 0; word < words.size(); ++word)
+        cards |= static_cast<CardSet>((words[word] * 0x0102040810204080ULL) >> 56u) << (8 * word);
     return cards;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <vector>
 
 namespace mavo::rules {
 namespace {
@@ -107,6 +108,25 @@ TEST(Rules, WhatALayLeadsTo) {
     EXPECT_EQ(FinishingBonus(0), 400);
     EXPECT_EQ(FinishingBonus(2), 100);
     EXPECT_EQ(FinishingBonus(3), 0);
+}
+
+// The laid cards as a set: every single card, none, all, and rows of flags that a pattern
+// of neighbouring flags could carry over into the wrong card.
+TEST(Rules, FlagSetMarksExactlyTheFlaggedCards) {
+    std::vector<std::array<bool, DeckSize>> rows(DeckSize + 4);
+    for (int card = 0; card < DeckSize; ++card)
+        rows[static_cast<std::size_t>(card)][static_cast<std::size_t>(card)] = true;
+    rows[DeckSize + 1].fill(true);
+    for (int card = 0; card < DeckSize; ++card) {
+        rows[DeckSize + 2][static_cast<std::size_t>(card)] = card % 2 == 0;
+        rows[DeckSize + 3][static_cast<std::size_t>(card)] = card % 3 != 1;
+    }
+    for (const auto& flags : rows) {
+        CardSet expected = 0;
+        for (int card = 0; card < DeckSize; ++card)
+            expected |= flags[static_cast<std::size_t>(card)] ? Bit(card) : 0;
+        EXPECT_EQ(FlagSet(flags), expected);
+    }
 }
 
 } // namespace
