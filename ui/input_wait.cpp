@@ -8,6 +8,8 @@
 
 InputWait::InputWait(QWidget* table) : QObject(table), table_(table) {
     timer_.setSingleShot(true);
+    // A coarse timer may end a wait up to 5 % early: the trick's pause lasts its length.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { End(false); });
 }
 

@@ -6,11 +6,16 @@
 //
 // With --aids, Table Aids is on and a key is pressed 300 ms into each trick pause: it
 // prints how long the table takes from that key to its first paint with the trick cleared.
+//
+// In every pause, 300 ms in, a screen reader's question is put to the table through the
+// event loop (as assistive technology's requests arrive): it prints how long after it was
+// asked the question was answered.
 #include "engine/random_source.h"
 #include "geometry/table_layout.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +51,13 @@ public:
                     Table(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
             });
         }
+        const qint64 askedAt = clock_.nsecsElapsed() + qint64{KeyAfterMs} * 1'000'000;
+        QTimer::singleShot(KeyAfterMs, this, [this, askedAt] {
+            const QString name =
+                QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name);
+            if (!name.isEmpty())
+                Answered.push_back(static_cast<double>(clock_.nsecsElapsed() - askedAt) / 1e6);
+        });
         awaitingClearedTrick_ = true;
         return TfrmMavo::Pause(milliseconds);
     }
@@ -67,7 +79,8 @@ public:
         Table()->installEventFilter(this);
     }
 
-    std::vector<double> Shown; // milliseconds, one per trick
+    std::vector<double> Shown;    // milliseconds, one per trick
+    std::vector<double> Answered; // milliseconds from a question to its answer, one per pause
     bool PressKeyInPause = false;
     static constexpr int KeyAfterMs = 300;
 
@@ -131,8 +144,13 @@ int main(int argc, char** argv) {
         }
         std::vector<double> shown = window.Shown;
         std::sort(shown.begin(), shown.end());
-        if (shown.empty())
+        std::vector<double> answered = window.Answered;
+        std::sort(answered.begin(), answered.end());
+        if (shown.empty() || answered.empty())
             return 1;
+        std::printf("Trick Pause %4d ms: a screen reader's question asked in the pause is "
+                    "answered after %.1f ms (median of %zu; longest %.1f)\n",
+                    setting, answered[answered.size() / 2], answered.size(), answered.back());
         if (aids)
             std::printf("Trick Pause %4d ms, Table Aids: from a key %d ms into the pause to "
                         "the cleared trick %.1f ms (median of %zu; %.1f to %.1f)\n",
