@@ -85,8 +85,8 @@ private slots:
         window.Table()->update();
         QTest::qWait(100);
         QVERIFY(paints.Paints > 0);
-        QVERIFY(ShowsPicture(window.Surface(), QPoint(168 + 74 * 3, 163),
-                             window.ImageList.OfCard(2)));
+        QVERIFY(
+            ShowsPicture(window.Surface(), QPoint(168 + 74 * 3, 163), window.ImageList.OfCard(2)));
         QVERIFY(!QAccessible::queryAccessibleInterface(window.Table())
                      ->text(QAccessible::Name)
                      .isEmpty());
