@@ -144,5 +144,17 @@ TEST(MatchValue, ACopyPlaysOnWithoutTouchingTheOriginal) {
     EXPECT_EQ(originalEvents.size(), playedEvents.size());
 }
 
+// An empty slot (-1, whose suit would come out as hearts) is no card of any suit.
+TEST(MatchValue, HasSuitCountsCardsNotEmptySlots) {
+    TCards seat;
+    EXPECT_FALSE(Match::HasSuit(seat, Hearts));
+    seat.Cards[3] = CardOf(Spades, Queen);
+    EXPECT_FALSE(Match::HasSuit(seat, Hearts));
+    EXPECT_TRUE(Match::HasSuit(seat, Spades));
+    seat.Cards[7] = CardOf(Hearts, Seven);
+    EXPECT_TRUE(Match::HasSuit(seat, Hearts));
+    EXPECT_FALSE(Match::HasSuit(seat, Clubs));
+}
+
 } // namespace
 } // namespace mavo
