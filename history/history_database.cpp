@@ -222,7 +222,8 @@ void HistoryDatabase::CopyFileWithLog(const QString& backup) const {
             continue;
         QFile source(from);
         if (!source.copy(to))
-            throw HistoryFailure(HistoryFailure::Kind::CannotWrite, to, source.errorString());
+            throw HistoryFailure(HistoryFailure::Kind::CannotWrite, path_,
+                                 QStringLiteral("%1: %2").arg(to, source.errorString()));
     }
 }
 
