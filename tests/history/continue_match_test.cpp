@@ -123,7 +123,11 @@ void Replay(QuietTable& quiet, const StoredMatch& match) {
     ReplayScript script(match);
     TableSeats seats(quiet.table);
     quiet.host.script = &script;
-    ReplayMatch(quiet.table, quiet.random, script, seats);
+    try {
+        ReplayMatch(quiet.table, quiet.random, script, seats);
+    } catch (const ReplayMismatch& mismatch) {
+        QFAIL(qPrintable(mismatch.reason()));
+    }
     quiet.host.script = nullptr;
 }
 
