@@ -1,6 +1,7 @@
 // mavo-sim --history: every match written into the history as it is played, the trace
 // unchanged by it, and a file that is not a history left alone.
 #include "history/history_database.h"
+#include "history/match_replay.h"
 #include "history/stored_match.h"
 #include "records/temporary_directory.h"
 #include "sim_process.h"
@@ -108,6 +109,8 @@ TEST_F(SimHistory, EveryMatchIsWrittenAndTheTraceStaysTheSame) {
         EXPECT_TRUE(stored.inputs.empty());
         EXPECT_EQ(stored.moves, traced[match].moves) << "match " << match;
         EXPECT_EQ(stored.deals, traced[match].deals) << "match " << match;
+        // Those alone play the whole match again, as Continue plays it.
+        EXPECT_EQ(history::VerifyReplay(stored), 32) << "match " << match;
         ASSERT_EQ(stored.contracts.size(), 32u);
         for (std::size_t number = 0; number < 32; ++number) {
             const history::StoredContract& contract = stored.contracts[number];
