@@ -10,10 +10,11 @@
 #include "history/history_schema.h"
 #include "history/match_replay.h"
 #include "history/match_writer.h"
-#include "history/sql_statement.h"
 #include "history/stored_match.h"
+#include "support/history_fixture.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,60 +203,17 @@ struct OldMatch {
     }
 };
 
-// Writes a history of version 2, as that version made it (write-ahead log, its own
-// application id), holding the match unfinished; `extra` statements follow.
-void MakeVersion2History(const QString& path, const OldMatch& match,
-                         const QStringList& extra = {}) {
-    const QString name = QStringLiteral("version-2");
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(path);
-        QVERIFY(database.open());
-        ExecuteText(database, QStringLiteral("PRAGMA journal_mode = WAL"), path);
-        ExecuteText(database, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId),
-                    path);
-        Migrate(database, 0, Migrations().first(2), path);
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO matches (id, started_utc, last_played_utc, player, opponents, state, "
-            "seed, contracts_played, player_total) VALUES (1, '2026-12-01T10:00:00.000Z', "
-            "'2026-12-01T10:20:00.000Z', 'You', 'classic', 'in_play', ?, ?, ?)"));
-        insert.addBindValue(static_cast<qint64>(match.seed));
-        insert.addBindValue(static_cast<int>(match.contracts.size()));
-        insert.addBindValue(match.contracts.back().totals[0]);
-        QVERIFY(insert.exec());
-        std::vector<MatchInput> inputs{{MatchInput::Kind::Opponents, -1, "classic"}};
-        inputs.insert(inputs.end(), match.inputs.begin(), match.inputs.end());
-        for (std::size_t number = 0; number < inputs.size(); ++number) {
-            const MatchInput& input = inputs[number];
-            insert.prepare(QStringLiteral(
-                "INSERT INTO inputs (match_id, number, kind, value, text) VALUES (1, ?, ?, ?, ?)"));
-            insert.addBindValue(static_cast<int>(number));
-            insert.addBindValue(QLatin1String(InputKindName(input.kind)));
-            insert.addBindValue(input.kind == MatchInput::Kind::Opponents ? QVariant()
-                                                                          : input.value);
-            insert.addBindValue(input.kind == MatchInput::Kind::Opponents
-                                    ? QVariant(QString::fromStdString(input.text))
-                                    : QVariant());
-            QVERIFY(insert.exec());
-        }
-        for (const StoredContract& contract : match.contracts) {
-            insert.prepare(QStringLiteral(
-                "INSERT INTO contracts VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            insert.addBindValue(contract.number);
-            insert.addBindValue(contract.chooser);
-            insert.addBindValue(contract.contract);
-            for (const int points : contract.points)
-                insert.addBindValue(points);
-            for (const int total : contract.totals)
-                insert.addBindValue(total);
-            QVERIFY(insert.exec());
-        }
-        for (const QString& statement : extra)
-            QVERIFY2(insert.exec(statement), qPrintable(statement));
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+// The old match as version 2 kept it, unfinished.
+StoredMatch AsVersion2(const OldMatch& old) {
+    StoredMatch match;
+    match.summary.player = QStringLiteral("You");
+    match.summary.opponents = QStringLiteral("classic");
+    match.summary.state = match_state::InPlay;
+    match.seed = old.seed;
+    match.inputs = {{MatchInput::Kind::Opponents, -1, "classic"}};
+    match.inputs.insert(match.inputs.end(), old.inputs.begin(), old.inputs.end());
+    match.contracts = old.contracts;
+    return match;
 }
 
 } // namespace
@@ -423,7 +381,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/history.sqlite");
         const OldMatch old(4, 5);
-        MakeVersion2History(path, old);
+        fixture::MakeVersion2History(path, AsVersion2(old));
         const QString backup = HistoryDatabase::BackupPath(path, 2);
 
         HistoryDatabase history(path);
@@ -464,7 +422,8 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/history.sqlite");
         const OldMatch old(2, 1);
         // A table of the name version 3 makes: the update cannot make its own.
-        MakeVersion2History(path, old, {QStringLiteral("CREATE TABLE moves (x)")});
+        fixture::MakeVersion2History(path, AsVersion2(old),
+                                     {QStringLiteral("CREATE TABLE moves (x)")});
         const QByteArray before = Contents(path);
         try {
             HistoryDatabase history(path);

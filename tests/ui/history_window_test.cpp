@@ -3,6 +3,7 @@
 #include "history/history_database.h"
 #include "history/history_location.h"
 #include "history/stored_match.h"
+#include "support/history_fixture.h"
 #include "ui/window_fixture.h"
 
 #include <QAction>
@@ -165,6 +166,46 @@ private slots:
         QCOMPARE(match.summary.opponents, QStringLiteral("mixed"));
         QVERIFY(match.moves.back() == (MatchMove{3, MatchMove::Kind::Player, -1, "strong"}));
         QVERIFY(match.summary.Unfinished());
+    }
+
+    void aVersion2HistoryIsBroughtUpToDateAndItsMatchContinues() {
+        std::optional<TableSnapshot> before;
+        std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);
+        StoredMatch old;
+        {
+            WindowUnderTest table(31);
+            Play(table.window, 3, 2);
+            before.emplace(table.window.CardTable());
+            old = *LoadMatch(HistoryDatabase(HistoryPath()), Matches()[0].id);
+        }
+        // The same match as version 2 kept it: its seed, its opponents and the player's
+        // contracts and cards.
+        old.inputs = {{MatchInput::Kind::Opponents, -1, "classic"}};
+        for (const MatchMove& move : old.moves) {
+            if (move.seat == mavo::HumanSeat && move.IsPlay())
+                old.inputs.push_back({move.kind == MatchMove::Kind::Contract
+                                          ? MatchInput::Kind::Contract
+                                          : MatchInput::Kind::Card,
+                                      move.value,
+                                      {}});
+        }
+        RemoveHistory();
+        mavo::fixture::MakeVersion2History(HistoryPath(), old);
+
+        WindowUnderTest table(32);
+        QVERIFY(ShowAndSettle(table.window));
+        answerer.emplace(AnswerAsThePlayer);
+        table.window.ContinueMatch(1);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *before);
+        // Brought up to date in place, its copy gone once that committed.
+        QVERIFY(!QFile::exists(HistoryDatabase::BackupPath(HistoryPath(), 2)));
+        // It goes on keeping the player's inputs, as it did.
+        PressFirstLegal(table.window);
+        const StoredMatch after = *LoadMatch(HistoryDatabase(HistoryPath()), 1);
+        QCOMPARE(after.inputs.size(), old.inputs.size() + 1);
+        QCOMPARE(after.inputs.back().kind, MatchInput::Kind::Card);
+        QVERIFY(after.moves.empty());
     }
 
     void aMatchStoppedAtThePlayersChoiceOpensTheChooser() {
