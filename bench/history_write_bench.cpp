@@ -1,7 +1,7 @@
 // How long one write into the history takes, as the game writes while a match is played:
-// every input (a contract, a card) and every contract's end in a transaction of its own,
-// on a history file that already holds many matches. Wall time, since the write waits
-// for the file system.
+// every deal, every seat's move (a contract, a card) and every contract's end in a
+// transaction of its own, on a history file that already holds many matches. Wall time,
+// since the write waits for the file system.
 //
 //   history_write_bench [MATCHES] [DIR]    (defaults: 200 matches, a fresh folder in the
 //                                           data directory, removed afterwards)
@@ -23,7 +23,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using mavo::history::MatchInput;
+using mavo::history::MatchMove;
 
 void Report(const char* kind, const std::vector<double>& times) {
     const auto summary = mavo::bench::Summarise(times);
@@ -54,25 +54,34 @@ int main(int argc, char** argv) {
     mavo::history::HistoryDatabase history(dir + QStringLiteral("/history.sqlite"));
     mavo::history::MatchRecorder recorder(history);
 
-    std::vector<double> inputs;
+    std::vector<double> moves;
+    std::vector<double> deals;
     std::vector<double> contracts;
     std::vector<double> starts;
+    const mavo::history::SeatKinds kinds{mavo::history::HumanKind, "classic", "classic", "classic"};
+    mavo::DealtHands hands{};
+    for (int card = 0; card < mavo::DeckSize; ++card)
+        hands[card / mavo::HandSize][card % mavo::HandSize] = card;
     for (int match = 0; match < matches; ++match) {
-        Timed(starts,
-              [&] { recorder.StartMatch(0x9e3779b97f4a7c15ULL + match, "You", "classic"); });
+        Timed(starts, [&] { recorder.StartMatch(0x9e3779b97f4a7c15ULL + match, "You", kinds); });
         std::array<int, 4> totals{};
         for (int number = 1; number <= 32; ++number) {
-            if (number % 4 == 1)
-                Timed(inputs, [&] { recorder.RecordInput({MatchInput::Kind::Contract, 2, {}}); });
-            for (int card = 0; card < 8; ++card)
-                Timed(inputs, [&] { recorder.RecordInput({MatchInput::Kind::Card, card, {}}); });
+            Timed(deals, [&] { recorder.RecordDeal(number, hands); });
+            const MatchMove contract{(number - 1) % 4, MatchMove::Kind::Contract, 2, {}};
+            Timed(moves, [&] { recorder.RecordMoves({&contract, 1}); });
+            // Every seat's cards, as in a contract played to its last trick.
+            for (int card = 0; card < 32; ++card) {
+                const MatchMove move{card % 4, MatchMove::Kind::Card, card, {}};
+                Timed(moves, [&] { recorder.RecordMoves({&move, 1}); });
+            }
             for (int seat = 0; seat < 4; ++seat)
                 totals[seat] += 50 * ((number + seat) % 3) - 40;
             Timed(contracts, [&] { recorder.RecordContract(number, (number - 1) % 4, 1, totals); });
         }
     }
     std::printf("history %s, %d matches\n", qPrintable(history.Path()), matches);
-    Report("input", inputs);
+    Report("move", moves);
+    Report("deal", deals);
     Report("contract", contracts);
     Report("new match", starts);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/match/announcement.h"
+#include "engine/match/match_event.h"
 
 namespace mavo {
 
@@ -39,6 +40,10 @@ public:
     // What the table shows has changed: the next repaint tick must draw the table.
     virtual void RepaintRequested() {}
 
+    // Every event of the match as the table shows it, before it is shown: for whoever
+    // keeps the match (the history). A deal's hands and a finished contract's number and
+    // chooser are still on the table then.
+    virtual void EventShown(const MatchEvent& /*event*/) {}
     // Notifications for observers such as the simulator's trace.
     virtual void Dealt() {}
     // The Chooser's contract has been recorded as the one under way.

@@ -159,6 +159,7 @@ int MavoTable::AskForCard(int seat) {
 
 bool MavoTable::Present(const MatchEvent& event) {
     using Kind = MatchEvent::Kind;
+    host_.EventShown(event);
     switch (event.kind) {
     case Kind::Dealt:
         host_.Dealt();

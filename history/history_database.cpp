@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace mavo::history {
@@ -30,8 +33,9 @@ QString NextConnectionName() {
 struct FileIdentity {
     int applicationId = 0;
     int version = 0;
-    int historyTables = 0; // how many of HistoryTables it has
-    int otherTables = 0;
+    QStringList tables;
+
+    bool Has(const char* table) const { return tables.contains(QLatin1String(table)); }
 };
 
 FileIdentity IdentityOf(const QSqlDatabase& database, const QString& path) {
@@ -47,19 +51,21 @@ FileIdentity IdentityOf(const QSqlDatabase& database, const QString& path) {
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                        "'sqlite%'"),
         path);
-    while (tables.next()) {
-        const QString name = tables.value(0).toString();
-        bool ours = false;
-        for (const char* table : HistoryTables)
-            ours = ours || name == QLatin1String(table);
-        ++(ours ? identity.historyTables : identity.otherTables);
-    }
+    while (tables.next())
+        identity.tables.append(tables.value(0).toString());
     return identity;
 }
 
 bool IsEmpty(const FileIdentity& identity) {
-    return identity.applicationId == 0 && identity.version == 0 && identity.historyTables == 0 &&
-           identity.otherTables == 0;
+    return identity.applicationId == 0 && identity.version == 0 && identity.tables.isEmpty();
+}
+
+// Every table that the file's version has made is there.
+bool HasItsTables(const FileIdentity& identity) {
+    return std::all_of(std::begin(HistoryTables), std::end(HistoryTables),
+                       [&](const HistoryTable& table) {
+                           return table.sinceVersion > identity.version || identity.Has(table.name);
+                       });
 }
 
 // Throws unless the file is empty (nothing to lose) or a history this build can use.
@@ -77,8 +83,7 @@ void CheckIdentity(const FileIdentity& identity, const QString& path) {
                                         "history version %1; this version reads up to %2")
                 .arg(identity.version)
                 .arg(SchemaVersion));
-    if (identity.version >= 1 &&
-        identity.historyTables != static_cast<int>(std::size(HistoryTables)))
+    if (identity.version >= 1 && !HasItsTables(identity))
         throw HistoryFailure(HistoryFailure::Kind::NotAHistory, path,
                              QCoreApplication::translate("HistoryFailure", "tables are missing"));
 }
@@ -174,6 +179,10 @@ void HistoryDatabase::OpenForWriting() {
     }
 }
 
+QString HistoryDatabase::BackupPath(const QString& path, int version) {
+    return path + QStringLiteral(".version-%1").arg(version);
+}
+
 void HistoryDatabase::PrepareSchema() {
     const QSqlDatabase database = Connection();
     WriteTransaction transaction(database, path_);
@@ -181,13 +190,41 @@ void HistoryDatabase::PrepareSchema() {
     // since it was inspected.
     const FileIdentity identity = IdentityOf(database, path_);
     CheckIdentity(identity, path_);
-    if (identity.version < SchemaVersion) {
-        if (IsEmpty(identity))
-            ExecuteText(database, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId),
-                        path_);
-        Migrate(database, identity.version, Migrations(), path_);
+    if (identity.version >= SchemaVersion) {
+        transaction.Commit();
+        return;
     }
+    if (IsEmpty(identity)) {
+        ExecuteText(database, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId),
+                    path_);
+        Migrate(database, identity.version, Migrations(), path_);
+        transaction.Commit();
+        return;
+    }
+    // An older history is brought up to date in place. Until that has committed a copy of
+    // it stays beside it, taken under the write lock, so that nothing else writes meanwhile.
+    const QString backup = BackupPath(path_, identity.version);
+    CopyFileWithLog(backup);
+    Migrate(database, identity.version, Migrations(), path_);
     transaction.Commit();
+    for (const char* suffix : {"", "-wal"})
+        QFile::remove(backup + QLatin1String(suffix));
+}
+
+void HistoryDatabase::CopyFileWithLog(const QString& backup) const {
+    // The committed transactions not yet in the file itself are in its write-ahead log:
+    // the file and its log together are the history, and are copied together.
+    for (const char* suffix : {"", "-wal"}) {
+        const QString from = path_ + QLatin1String(suffix);
+        const QString to = backup + QLatin1String(suffix);
+        QFile::remove(to);
+        if (*suffix != '\0' && QFileInfo(from).size() == 0)
+            continue;
+        QFile source(from);
+        if (!source.copy(to))
+            throw HistoryFailure(HistoryFailure::Kind::CannotWrite, path_,
+                                 QStringLiteral("%1: %2").arg(to, source.errorString()));
+    }
 }
 
 } // namespace mavo::history

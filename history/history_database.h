@@ -11,7 +11,9 @@ namespace mavo::history {
 // BusyTimeoutMs for a second copy of the game that is writing.
 //
 // A file that is not a history (damaged, or another program's) or that a newer version
-// wrote is never changed: opening throws HistoryFailure before anything is written.
+// wrote is never changed: opening throws HistoryFailure before anything is written. A
+// history of an older version is brought up to date in place, in one transaction; a copy
+// of it (BackupPath) stays beside it until that has committed, and is then removed.
 class HistoryDatabase {
 public:
     static constexpr int BusyTimeoutMs = 5000;
@@ -23,6 +25,9 @@ public:
     HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
     const QString& Path() const { return path_; }
+    // Where the copy of a history of that older version is kept while it is brought up to
+    // date (its write-ahead log, if any, beside it with "-wal" added).
+    static QString BackupPath(const QString& path, int version);
     // The connection, for the queries of the history's readers and writers.
     QSqlDatabase Connection() const;
 
@@ -33,6 +38,8 @@ private:
     // Inside the first write transaction: makes the schema of a new file, or checks and
     // brings up to date the schema found.
     void PrepareSchema();
+    // Copies the file, and its write-ahead log if it holds anything, to backup.
+    void CopyFileWithLog(const QString& backup) const;
 
     QString path_;
     QString connectionName_;

@@ -54,9 +54,43 @@ constexpr const char* Version2[] = {
     "points_3)",
 };
 
+// Version 3. Every seat's moves and the deals, so that a match plays again from what is
+// stored alone, whatever the computer players have become since. The matches and contracts
+// tables stay as they are; the inputs stay for the matches written before, which are
+// continued from their seed and the player's inputs.
+constexpr const char* Version3[] = {
+    // Who played each seat as the match began: 'human', or a kind of computer player.
+    R"(CREATE TABLE seats (
+        match_id INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+        seat     INTEGER NOT NULL CHECK (seat BETWEEN 0 AND 3),
+        kind     TEXT NOT NULL,
+        PRIMARY KEY (match_id, seat)
+    ) WITHOUT ROWID)",
+    // The hands of each contract as dealt: 32 bytes, the cards of seats 0..3 in slot order.
+    R"(CREATE TABLE deals (
+        match_id INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+        number   INTEGER NOT NULL CHECK (number BETWEEN 1 AND 32),
+        cards    BLOB NOT NULL CHECK (length(cards) = 32),
+        PRIMARY KEY (match_id, number)
+    ) WITHOUT ROWID)",
+    // Every seat's moves in play order, numbered from 0: its contracts and cards
+    // ('contract', 'card': value), and the changes made between them: the player's name
+    // ('name': text) and a seat's player ('player': text, the kind).
+    R"(CREATE TABLE moves (
+        match_id INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+        number   INTEGER NOT NULL,
+        seat     INTEGER NOT NULL CHECK (seat BETWEEN 0 AND 3),
+        kind     TEXT NOT NULL CHECK (kind IN ('contract', 'card', 'name', 'player')),
+        value    INTEGER,
+        text     TEXT,
+        PRIMARY KEY (match_id, number)
+    ) WITHOUT ROWID)",
+};
+
 constexpr Migration Steps[] = {
     {1, Version1},
     {2, Version2},
+    {3, Version3},
 };
 
 } // namespace

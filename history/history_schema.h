@@ -9,7 +9,7 @@
 namespace mavo::history {
 
 // The schema version this build writes and reads (PRAGMA user_version).
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 // Marks the file as this game's history (PRAGMA application_id, the bytes "Mavo"), so
 // that another program's SQLite file is told apart from a history.
 inline constexpr std::int32_t ApplicationId = 0x4d61766f;
@@ -28,7 +28,13 @@ std::span<const Migration> Migrations();
 void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> steps,
              const QString& path);
 
-// The tables every version of the history has.
-inline constexpr const char* HistoryTables[] = {"matches", "contracts", "inputs"};
+// The tables of the history, each with the version that made it.
+struct HistoryTable {
+    const char* name;
+    int sinceVersion;
+};
+inline constexpr HistoryTable HistoryTables[] = {
+    {"matches", 1}, {"contracts", 1}, {"inputs", 1}, {"seats", 3}, {"deals", 3}, {"moves", 3},
+};
 
 } // namespace mavo::history

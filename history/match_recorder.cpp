@@ -42,58 +42,91 @@ MatchRecorder::MatchRecorder(const HistoryDatabase& database)
                            QStringLiteral("INSERT INTO inputs (match_id, number, kind, value, "
                                           "text) VALUES (:match, :number, :kind, :value, :text)"),
                            database.Path())),
+      insertMove_(Prepare(database.Connection(),
+                          QStringLiteral("INSERT INTO moves (match_id, number, seat, kind, value, "
+                                         "text) VALUES (:match, :number, :seat, :kind, :value, "
+                                         ":text)"),
+                          database.Path())),
       stampLastPlayed_(Prepare(database.Connection(),
                                QStringLiteral("UPDATE matches SET last_played_utc = :now, "
                                               "opponents = :opponents WHERE id = :id"),
                                database.Path())) {}
 
+QString MatchRecorder::OpponentsText() const {
+    if (mixed_)
+        return Mixed;
+    return QString::fromStdString(kinds_[1]);
+}
+
 void MatchRecorder::StartMatch(std::uint64_t seed, const std::string& player,
-                               const std::string& opponents) {
+                               const SeatKinds& kinds) {
     const QString& path = database_.Path();
-    WriteTransaction transaction(database_.Connection(), path);
+    const QSqlDatabase connection = database_.Connection();
+    kinds_ = kinds;
+    // Computer seats of different kinds from the start are mixed opponents.
+    mixed_ = kinds[2] != kinds[1] || kinds[3] != kinds[1];
+    WriteTransaction transaction(connection, path);
     QSqlQuery insert = Prepare(
-        database_.Connection(),
+        connection,
         QStringLiteral("INSERT INTO matches (started_utc, last_played_utc, player, opponents, "
                        "state, seed) VALUES (:now, :now, :player, :opponents, :state, :seed)"),
         path);
     const QString now = UtcNow();
     insert.bindValue(QStringLiteral(":now"), now);
     insert.bindValue(QStringLiteral(":player"), QString::fromStdString(player));
-    insert.bindValue(QStringLiteral(":opponents"), QString::fromStdString(opponents));
+    insert.bindValue(QStringLiteral(":opponents"), OpponentsText());
     insert.bindValue(QStringLiteral(":state"), match_state::InPlay);
     // SQLite's integers are signed 64-bit: the seed is stored with the same bits.
     insert.bindValue(QStringLiteral(":seed"), static_cast<qint64>(seed));
     Execute(insert, path);
     const qint64 id = insert.lastInsertId().toLongLong();
 
-    insertInput_.bindValue(QStringLiteral(":match"), id);
-    insertInput_.bindValue(QStringLiteral(":number"), 0);
-    insertInput_.bindValue(QStringLiteral(":kind"),
-                           QLatin1String(InputKindName(MatchInput::Kind::Opponents)));
-    insertInput_.bindValue(QStringLiteral(":value"), QVariant(QMetaType::fromType<int>()));
-    insertInput_.bindValue(QStringLiteral(":text"), QString::fromStdString(opponents));
-    Execute(insertInput_, path);
+    QSqlQuery seats = Prepare(
+        connection,
+        QStringLiteral("INSERT INTO seats (match_id, seat, kind) VALUES (:match, :seat, :kind)"),
+        path);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        seats.bindValue(QStringLiteral(":match"), id);
+        seats.bindValue(QStringLiteral(":seat"), seat);
+        seats.bindValue(QStringLiteral(":kind"),
+                        QString::fromStdString(kinds[static_cast<std::size_t>(seat)]));
+        Execute(seats, path);
+    }
     transaction.Commit();
 
     matchId_ = id;
-    nextInput_ = 1;
+    keepsMoves_ = true;
+    nextInput_ = 0;
+    nextMove_ = 0;
+    dealsWritten_ = 0;
     contractsWritten_ = 0;
     totals_ = {};
-    opponents_ = opponents;
-    mixed_ = false;
 }
 
 void MatchRecorder::ResumeMatch(const StoredMatch& match) {
     matchId_ = match.summary.id;
+    keepsMoves_ = match.KeepsMoves();
     nextInput_ = static_cast<int>(match.inputs.size());
+    nextMove_ = static_cast<int>(match.moves.size());
+    dealsWritten_ = static_cast<int>(match.deals.size());
     contractsWritten_ = static_cast<int>(match.contracts.size());
     totals_ = match.contracts.empty() ? std::array<int, 4>{} : match.contracts.back().totals;
     mixed_ = match.summary.opponents == Mixed;
-    opponents_.clear();
+    if (keepsMoves_) {
+        kinds_ = match.seatKinds;
+        for (const MatchMove& move : match.moves) {
+            if (move.kind == MatchMove::Kind::Player && move.seat >= 0 && move.seat < SeatCount)
+                kinds_[static_cast<std::size_t>(move.seat)] = move.text;
+        }
+        return;
+    }
+    // Before version 3 the computer seats had one kind, and the player was human.
+    std::string opponents;
     for (const MatchInput& input : match.inputs) {
         if (input.kind == MatchInput::Kind::Opponents)
-            opponents_ = input.text;
+            opponents = input.text;
     }
+    kinds_ = {HumanKind, opponents, opponents, opponents};
 }
 
 void MatchRecorder::AbandonMatch() {
@@ -113,19 +146,76 @@ void MatchRecorder::AbandonMatch() {
 
 void MatchRecorder::StampLastPlayed(const QString& now) {
     stampLastPlayed_.bindValue(QStringLiteral(":now"), now);
-    stampLastPlayed_.bindValue(QStringLiteral(":opponents"),
-                               mixed_ ? Mixed : QString::fromStdString(opponents_));
+    stampLastPlayed_.bindValue(QStringLiteral(":opponents"), OpponentsText());
     stampLastPlayed_.bindValue(QStringLiteral(":id"), *matchId_);
     Execute(stampLastPlayed_, database_.Path());
 }
 
-void MatchRecorder::RecordInput(const MatchInput& input) {
-    if (!matchId_)
+void MatchRecorder::RecordDeal(int number, const DealtHands& hands) {
+    if (!matchId_ || !keepsMoves_ || number <= dealsWritten_)
         return;
     const QString& path = database_.Path();
+    WriteTransaction transaction(database_.Connection(), path);
+    QSqlQuery insert = Prepare(database_.Connection(),
+                               QStringLiteral("INSERT INTO deals (match_id, number, cards) "
+                                              "VALUES (:match, :number, :cards)"),
+                               path);
+    insert.bindValue(QStringLiteral(":match"), *matchId_);
+    insert.bindValue(QStringLiteral(":number"), number);
+    insert.bindValue(QStringLiteral(":cards"), DealBytes(hands));
+    Execute(insert, path);
+    transaction.Commit();
+    dealsWritten_ = number;
+}
+
+void MatchRecorder::RecordMoves(std::span<const MatchMove> moves) {
+    if (!matchId_ || !keepsMoves_ || moves.empty())
+        return;
+    const QString& path = database_.Path();
+    const SeatKinds kinds = kinds_;
     const bool wasMixed = mixed_;
-    if (input.kind == MatchInput::Kind::Opponents && input.text != opponents_)
+    try {
+        WriteTransaction transaction(database_.Connection(), path);
+        int number = nextMove_;
+        for (const MatchMove& move : moves) {
+            const bool change = !move.IsPlay();
+            insertMove_.bindValue(QStringLiteral(":match"), *matchId_);
+            insertMove_.bindValue(QStringLiteral(":number"), number++);
+            insertMove_.bindValue(QStringLiteral(":seat"), move.seat);
+            insertMove_.bindValue(QStringLiteral(":kind"), QLatin1String(MoveKindName(move.kind)));
+            insertMove_.bindValue(QStringLiteral(":value"),
+                                  change ? QVariant(QMetaType::fromType<int>())
+                                         : QVariant(move.value));
+            insertMove_.bindValue(QStringLiteral(":text"),
+                                  change ? QVariant(QString::fromStdString(move.text))
+                                         : QVariant(QMetaType::fromType<QString>()));
+            Execute(insertMove_, path);
+            if (move.kind == MatchMove::Kind::Player && move.seat > HumanSeat &&
+                move.seat < SeatCount && kinds_[static_cast<std::size_t>(move.seat)] != move.text) {
+                kinds_[static_cast<std::size_t>(move.seat)] = move.text;
+                mixed_ = true;
+            }
+        }
+        StampLastPlayed(UtcNow());
+        transaction.Commit();
+        nextMove_ = number;
+    } catch (...) {
+        kinds_ = kinds;
+        mixed_ = wasMixed;
+        throw;
+    }
+}
+
+void MatchRecorder::RecordInput(const MatchInput& input) {
+    if (!matchId_ || keepsMoves_)
+        return;
+    const QString& path = database_.Path();
+    const SeatKinds kinds = kinds_;
+    const bool wasMixed = mixed_;
+    if (input.kind == MatchInput::Kind::Opponents && input.text != kinds_[1]) {
         mixed_ = true;
+        kinds_ = {HumanKind, input.text, input.text, input.text};
+    }
     try {
         WriteTransaction transaction(database_.Connection(), path);
         insertInput_.bindValue(QStringLiteral(":match"), *matchId_);
@@ -137,11 +227,10 @@ void MatchRecorder::RecordInput(const MatchInput& input) {
         StampLastPlayed(UtcNow());
         transaction.Commit();
     } catch (...) {
+        kinds_ = kinds;
         mixed_ = wasMixed;
         throw;
     }
-    if (input.kind == MatchInput::Kind::Opponents)
-        opponents_ = input.text;
     ++nextInput_;
 }
 

@@ -9,21 +9,24 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace mavo::history {
 
-// Writes the match on the table into the history as it is played: the match when it
-// starts, then every input and every finished contract, each in a transaction of its
-// own, so that a program killed at any moment loses at most the input in hand.
-// Every write throws HistoryFailure when it fails; nothing of it is then half written.
+// Writes the match on the table into the history as it is played: the match and its
+// seats when it starts, then every deal, every seat's move and every finished contract,
+// each in a transaction of its own, so that a program killed at any moment loses at most
+// the move in hand. A match written before version 3 that is continued goes on keeping
+// what it kept: the player's inputs. Every write throws HistoryFailure when it fails;
+// nothing of it is then half written.
 class MatchRecorder {
 public:
     explicit MatchRecorder(const HistoryDatabase& database);
 
     // A new match in play, with the deal generator's seed (its state as the match
-    // starts), the player's name and the opponents' kind, which is its first input.
-    void StartMatch(std::uint64_t seed, const std::string& player, const std::string& opponents);
+    // starts), the player's name and who plays each seat.
+    void StartMatch(std::uint64_t seed, const std::string& player, const SeatKinds& kinds);
     // Goes on writing a stored match that is being continued.
     void ResumeMatch(const StoredMatch& match);
     // Stops writing: the match stays as it is (in play, unless it has finished).
@@ -33,7 +36,18 @@ public:
 
     // The match being written, if any.
     std::optional<qint64> MatchId() const { return matchId_; }
+    // The match keeps every seat's moves and its deals (it was started since version 3).
+    bool KeepsMoves() const { return keepsMoves_; }
+    // Who plays each seat now, as the history has it.
+    const SeatKinds& Kinds() const { return kinds_; }
+    // The deals written of the match so far.
+    int DealsWritten() const { return dealsWritten_; }
 
+    // A match that keeps its moves: the deal of contract `number` (1..32).
+    void RecordDeal(int number, const DealtHands& hands);
+    // A match that keeps its moves: moves after the last one, written together.
+    void RecordMoves(std::span<const MatchMove> moves);
+    // A match written before version 3: one of the player's inputs.
     void RecordInput(const MatchInput& input);
     // A contract has ended: its number 1..32 (the contracts played so far), its chooser,
     // the contract, and the four seats' totals after it. The 32nd finishes the match. A
@@ -45,17 +59,27 @@ public:
 
 private:
     void StampLastPlayed(const QString& now);
+    // The computer seats' kind for the matches table: theirs, or "mixed" once they have
+    // differed.
+    QString OpponentsText() const;
 
     const HistoryDatabase& database_;
     std::optional<qint64> matchId_;
+    bool keepsMoves_ = false;
     int nextInput_ = 0;
+    int nextMove_ = 0;
+    int dealsWritten_ = 0;
     int contractsWritten_ = 0;
     std::array<int, 4> totals_{};
-    std::string opponents_;
+    SeatKinds kinds_;
     bool mixed_ = false;
     QSqlQuery insertInput_;
+    QSqlQuery insertMove_;
     QSqlQuery stampLastPlayed_;
 };
+
+// The kind a human seat has in the history.
+inline constexpr const char* HumanKind = "human";
 
 // The time as the history writes it: ISO 8601 in UTC with milliseconds.
 QString UtcNow();

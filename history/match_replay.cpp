@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace mavo::history {
 
@@ -74,6 +77,76 @@ private:
     std::unique_ptr<ComputerPlayer> player_;
 };
 
+QString CannotBePlayed(std::size_t number) {
+    return QCoreApplication::translate("ReplayMismatch",
+                                       "input %1 of the history cannot be played at that point")
+        .arg(number);
+}
+
+// A computer seat of a replay: it plays the seat's stored moves, and once they are used up
+// it leaves the seat to the player that had it.
+class ScriptedSeat : public ComputerPlayer {
+public:
+    ScriptedSeat(ReplayScript& script, int seat, ComputerPlayer& player)
+        : script_(script), seat_(seat), player_(player) {}
+
+    int TrickCard(const SeatView& view) override {
+        return Card(view, [&] { return player_.TrickCard(view); });
+    }
+    int LayoutCard(const SeatView& view) override {
+        return Card(view, [&] { return player_.LayoutCard(view); });
+    }
+    int Contract(const SeatView& view) override {
+        const std::optional<int> stored = script_.TakeSeatMove(seat_, MatchMove::Kind::Contract);
+        return stored ? *stored : player_.Contract(view);
+    }
+
+private:
+    template <typename Live> int Card(const SeatView& view, Live live) {
+        const std::size_t number = script_.InputsPlayed();
+        const std::optional<int> card = script_.TakeSeatMove(seat_, MatchMove::Kind::Card);
+        if (!card)
+            return live();
+        const auto& hand = view.Hand();
+        const auto held = std::find(hand.begin(), hand.end(), *card);
+        const int slot = held == hand.end() ? NoSlot : static_cast<int>(held - hand.begin());
+        if (!view.IsLegal(slot))
+            throw ReplayMismatch(CannotBePlayed(number));
+        return slot;
+    }
+
+    ReplayScript& script_;
+    int seat_;
+    ComputerPlayer& player_;
+};
+
+// While a replay plays stored moves: the computer seats play them, and the stored deals are
+// dealt. Afterwards the table has its own players again and deals by drawing.
+class ScriptedTable {
+public:
+    ScriptedTable(MavoTable& table, ReplayScript& script) : table_(table) {
+        for (int seat = HumanSeat + 1; seat < SeatCount; ++seat) {
+            ComputerPlayer& player = table.PlayerOf(seat);
+            players_[seat] = &player;
+            seats_[seat].emplace(script, seat, player);
+            table.SetComputerPlayer(seat, &*seats_[seat]);
+        }
+        table.GiveDeals(script.Match().deals);
+    }
+    ~ScriptedTable() {
+        for (int seat = HumanSeat + 1; seat < SeatCount; ++seat)
+            table_.SetComputerPlayer(seat, players_[seat]);
+        table_.ClearGivenDeals();
+    }
+    ScriptedTable(const ScriptedTable&) = delete;
+    ScriptedTable& operator=(const ScriptedTable&) = delete;
+
+private:
+    MavoTable& table_;
+    std::array<ComputerPlayer*, SeatCount> players_{};
+    std::array<std::optional<ScriptedSeat>, SeatCount> seats_;
+};
+
 void ApplyChange(const MatchInput& input, ReplaySeats& seats) {
     if (input.kind == MatchInput::Kind::Name) {
         seats.SetPlayerName(input.text);
@@ -91,7 +164,42 @@ void ApplyChange(const MatchInput& input, ReplaySeats& seats) {
 
 ReplayScript::ReplayScript(const StoredMatch& match) : match_(match) {}
 
+void ReplayScript::ApplyChanges() {
+    if (!match_.KeepsMoves())
+        return;
+    while (!Finished() && !NextMove().IsPlay()) {
+        const MatchMove& change = TakeMove();
+        if (change.kind == MatchMove::Kind::Name && seats_ != nullptr)
+            seats_->SetPlayerName(change.text);
+    }
+}
+
+std::optional<int> ReplayScript::TakeSeatMove(int seat, MatchMove::Kind kind) {
+    ApplyChanges();
+    if (Finished())
+        return std::nullopt;
+    const MatchMove& move = NextMove();
+    if (move.seat != seat || move.kind != kind)
+        throw ReplayMismatch(CannotBePlayed(next_));
+    ++next_;
+    return move.value;
+}
+
 std::optional<int> ReplayScript::TakeContract() {
+    if (match_.KeepsMoves()) {
+        ApplyChanges();
+        if (Finished())
+            return std::nullopt;
+        const MatchMove& move = NextMove();
+        if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Contract)
+            throw ReplayMismatch(
+                QCoreApplication::translate(
+                    "ReplayMismatch",
+                    "the player chose a contract where the history has input %1 of another kind")
+                    .arg(next_));
+        ++next_;
+        return move.value;
+    }
     if (Finished())
         return std::nullopt;
     const MatchInput& input = match_.inputs[next_];
@@ -131,8 +239,52 @@ bool SeatableKind(const std::string& kind) {
     return found != nullptr && !found->windowLabel.empty();
 }
 
+namespace {
+
+// A match that keeps its moves: its deals and every seat's moves, whoever plays the seats.
+void ReplayMoves(MavoTable& table, ReplayScript& script, ReplaySeats& seats) {
+    const StoredMatch& match = script.Match();
+    for (const DealtHands& deal : match.deals) {
+        if (!IsWholeDeck(deal))
+            throw ReplayMismatch(CannotBePlayed(0));
+    }
+    seats.SetPlayerName(match.summary.player.toStdString());
+    script.UseSeats(seats);
+    const ScriptedTable scripted(table, script);
+    try {
+        table.NewMatch();
+        // A chooser closed without a contract (the player's own next decision, or a quit)
+        // stops the replay where it is.
+        while (!table.Abandoned()) {
+            script.ApplyChanges();
+            if (script.Finished())
+                break;
+            const std::size_t number = script.InputsPlayed();
+            const MatchMove& move = script.NextMove();
+            const int slot = SlotHolding(table.Seats[HumanSeat], move.value);
+            if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Card || table.MatchOver() ||
+                !table.AcceptClicks || !table.IsLegalSlot(slot))
+                throw ReplayMismatch(CannotBePlayed(number));
+            script.TakeMove();
+            table.PlaySlot(slot);
+        }
+    } catch (const std::logic_error&) {
+        // The table refused a contract that the history gives a seat: one already played.
+        throw ReplayMismatch(
+            QCoreApplication::translate("ReplayMismatch",
+                                        "a contract is refused after input %1 of the history")
+                .arg(script.InputsPlayed() - 1));
+    }
+}
+
+} // namespace
+
 void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, ReplaySeats& seats) {
     const StoredMatch& match = script.Match();
+    if (match.KeepsMoves()) {
+        ReplayMoves(table, script, seats);
+        return;
+    }
     if (match.inputs.empty() || match.inputs.front().kind != MatchInput::Kind::Opponents)
         throw ReplayMismatch(QCoreApplication::translate(
             "ReplayMismatch", "the history does not say who its opponents were"));
@@ -153,10 +305,7 @@ void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, R
             const int slot = SlotHolding(table.Seats[HumanSeat], input.value);
             if (input.kind == MatchInput::Kind::Contract || table.MatchOver() ||
                 !table.AcceptClicks || !table.IsLegalSlot(slot))
-                throw ReplayMismatch(
-                    QCoreApplication::translate(
-                        "ReplayMismatch", "input %1 of the history cannot be played at that point")
-                        .arg(number));
+                throw ReplayMismatch(CannotBePlayed(number));
             table.PlaySlot(slot);
         }
     } catch (const std::logic_error&) {

@@ -25,23 +25,41 @@ private:
     QString reason_;
 };
 
-// A stored match's inputs, handed out in the order they were given to a table that plays
-// the match again, and its stored contracts, against which the replay is checked.
+class ReplaySeats;
+
+// A stored match's inputs (its moves, for a match that keeps every seat's moves), handed
+// out in the order they were given to a table that plays the match again, and its stored
+// contracts, against which the replay is checked.
 class ReplayScript {
 public:
     explicit ReplayScript(const StoredMatch& match);
 
     const StoredMatch& Match() const { return match_; }
     // Every input has been played: the table stands at the player's next decision.
-    bool Finished() const { return next_ >= match_.inputs.size(); }
+    bool Finished() const {
+        return next_ >= (match_.KeepsMoves() ? match_.moves.size() : match_.inputs.size());
+    }
     std::size_t InputsPlayed() const { return next_; }
-    // The next input; only while not Finished.
+    // The next input; only while not Finished, and only for a match without moves.
     const MatchInput& Take() { return match_.inputs[next_++]; }
+    // The next move; only while not Finished, and only for a match that keeps its moves.
+    const MatchMove& TakeMove() { return match_.moves[next_++]; }
+    const MatchMove& NextMove() const { return match_.moves[next_]; }
+
+    // The changes stored before the next move (the player's name) are made through these
+    // seats; a seat's player that changed is not: the stored moves are played, whoever
+    // plays the seats now.
+    void UseSeats(ReplaySeats& seats) { seats_ = &seats; }
+    void ApplyChanges();
 
     // The chooser of a replay asks for the player's contract: the stored one, or nothing
     // when the inputs are used up (choosing is then the player's next decision). Throws
     // ReplayMismatch when the next input is something else.
     std::optional<int> TakeContract();
+    // A computer seat's stored move of the kind asked for (a contract, or a card's
+    // number); nothing once the moves are used up, when the seat's player decides.
+    // Throws ReplayMismatch when the next move is another seat's or of another kind.
+    std::optional<int> TakeSeatMove(int seat, MatchMove::Kind kind);
 
     // A contract has ended in the replay (the table's GamesPlayed is its number): throws
     // ReplayMismatch unless it is the stored one. False when the history has no row for it
@@ -51,6 +69,7 @@ public:
 private:
     StoredMatch match_;
     std::size_t next_ = 0;
+    ReplaySeats* seats_ = nullptr;
 };
 
 // What a replay sets besides the table's cards: the player's name and the opponents.
@@ -67,11 +86,14 @@ public:
 // kinds the Options menu offers.
 bool SeatableKind(const std::string& kind);
 
-// Plays the match again on the table: the generator set to the stored seed, the New
-// command, then every input in turn, a card as a move of the slot that holds it. The
-// table's host answers its chooser from script.TakeContract() and checks each finished
-// contract with script.CheckContract(). Returns with every input played; throws
-// ReplayMismatch where the table and the history part.
+// Plays the match again on the table. A match that keeps its moves: its stored deals are
+// dealt and its stored moves played, every seat's, so that no computer player is asked
+// until the moves are used up; play then goes on with the table's own players. A match
+// written before: the generator set to the stored seed, its players seated as they were,
+// and the player's inputs played. Either way the player's cards are moves of the slots
+// that hold them, the table's host answers its chooser from script.TakeContract() and
+// checks each finished contract with script.CheckContract(). Returns with every input
+// played; throws ReplayMismatch where the table and the history part.
 void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, ReplaySeats& seats);
 
 // Plays the match again on a table of its own, with nothing shown, to the end of its

@@ -32,6 +32,39 @@ MatchSummary SummaryOf(const QSqlQuery& row) {
 
 } // namespace
 
+QByteArray DealBytes(const DealtHands& hands) {
+    QByteArray bytes;
+    bytes.reserve(DeckSize);
+    for (const auto& hand : hands) {
+        for (const int card : hand)
+            bytes.append(static_cast<char>(card));
+    }
+    return bytes;
+}
+
+DealtHands HandsOf(const QByteArray& bytes) {
+    DealtHands hands{};
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        for (int slot = 0; slot < HandSize; ++slot) {
+            const int at = seat * HandSize + slot;
+            hands[seat][slot] = at < bytes.size() ? static_cast<signed char>(bytes[at]) : NoCard;
+        }
+    }
+    return hands;
+}
+
+bool IsWholeDeck(const DealtHands& hands) {
+    std::uint32_t seen = 0;
+    for (const auto& hand : hands) {
+        for (const int card : hand) {
+            if (card < 0 || card >= DeckSize)
+                return false;
+            seen |= std::uint32_t{1} << card;
+        }
+    }
+    return seen == 0xffffffffu;
+}
+
 std::vector<MatchSummary> ListMatches(const HistoryDatabase& database) {
     const QString& path = database.Path();
     // The id breaks ties of two matches started in the same millisecond.
@@ -83,6 +116,50 @@ std::optional<StoredMatch> LoadMatch(const HistoryDatabase& database, qint64 id)
         input.text = inputs.value(2).toString().toStdString();
         match.inputs.push_back(std::move(input));
     }
+
+    QSqlQuery seats = Prepare(
+        connection, QStringLiteral("SELECT seat, kind FROM seats WHERE match_id = :id"), path);
+    seats.setForwardOnly(true);
+    seats.bindValue(QStringLiteral(":id"), id);
+    Execute(seats, path);
+    while (seats.next()) {
+        const int seat = seats.value(0).toInt();
+        if (seat >= 0 && seat < SeatCount)
+            match.seatKinds[static_cast<std::size_t>(seat)] =
+                seats.value(1).toString().toStdString();
+    }
+
+    QSqlQuery moves = Prepare(connection,
+                              QStringLiteral("SELECT seat, kind, value, text FROM moves "
+                                             "WHERE match_id = :id ORDER BY number"),
+                              path);
+    moves.setForwardOnly(true);
+    moves.bindValue(QStringLiteral(":id"), id);
+    Execute(moves, path);
+    while (moves.next()) {
+        const std::optional<MatchMove::Kind> kind =
+            MoveKindNamed(moves.value(1).toString().toStdString());
+        if (!kind)
+            throw HistoryFailure(
+                HistoryFailure::Kind::NotAHistory, path,
+                QCoreApplication::translate("HistoryFailure", "an input of an unknown kind"));
+        MatchMove move;
+        move.seat = moves.value(0).toInt();
+        move.kind = *kind;
+        move.value = moves.value(2).isNull() ? -1 : moves.value(2).toInt();
+        move.text = moves.value(3).toString().toStdString();
+        match.moves.push_back(std::move(move));
+    }
+
+    QSqlQuery deals = Prepare(connection,
+                              QStringLiteral("SELECT cards FROM deals WHERE match_id = :id "
+                                             "ORDER BY number"),
+                              path);
+    deals.setForwardOnly(true);
+    deals.bindValue(QStringLiteral(":id"), id);
+    Execute(deals, path);
+    while (deals.next())
+        match.deals.push_back(HandsOf(deals.value(0).toByteArray()));
 
     QSqlQuery contracts = Prepare(connection, MatchContractsStatement(), path);
     contracts.setForwardOnly(true);

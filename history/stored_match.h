@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/match/match.h"
 #include "history/history_database.h"
 #include "history/match_input.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QSqlQuery;
@@ -10,6 +12,7 @@ class QSqlQuery;
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace mavo::history {
@@ -51,14 +54,31 @@ struct StoredContract {
     bool operator==(const StoredContract&) const = default;
 };
 
-// Everything needed to play a match again: its seed and inputs, and the contracts to
-// check the replay against.
+// Who played each seat: "human", or a kind of computer player.
+using SeatKinds = std::array<std::string, 4>;
+
+// Everything needed to play a match again, and the contracts to check the replay against.
+// A match written since version 3 keeps its seats' kinds, every seat's moves and every
+// deal: those alone play it again. One written before keeps its seed and the player's
+// inputs, which play it again only with the computer players it had.
 struct StoredMatch {
     MatchSummary summary;
     std::uint64_t seed = 0;
     std::vector<MatchInput> inputs;
+    SeatKinds seatKinds;
+    std::vector<MatchMove> moves;
+    std::vector<DealtHands> deals; // the deal of contract n at n - 1
     std::vector<StoredContract> contracts;
+
+    bool KeepsMoves() const { return !seatKinds[0].empty(); }
 };
+
+// A deal as the deals table keeps it: one byte a card, seat by seat in slot order; and
+// back (a card that is missing reads as NoCard).
+QByteArray DealBytes(const DealtHands& hands);
+DealtHands HandsOf(const QByteArray& bytes);
+// Whether the four hands hold every card of the deck once.
+bool IsWholeDeck(const DealtHands& hands);
 
 // Every match, newest first. Throws HistoryFailure.
 std::vector<MatchSummary> ListMatches(const HistoryDatabase& database);

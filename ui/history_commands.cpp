@@ -71,6 +71,10 @@ void TfrmMavo::ContinueMatch(qint64 id) {
     aids_.StartMatch();
     scoreSheet_.MatchStarted(cardTable_);
     history_.ResumeMatch(*match);
+    // A match that keeps its moves plays them whoever plays the seats now, and goes on
+    // with the opponents of the window.
+    if (match->KeepsMoves())
+        history_.PlayersChanged(WindowHistory::WindowKinds(opponentsKind_));
     mavo::history::ReplayScript script(*match);
     WindowSeats seats(cardTable_, [this](std::string_view kind) { SetOpponents(kind); });
     replay_ = &script;

@@ -104,7 +104,7 @@ void TfrmMavo::miOpponentsClick(std::string_view kind, bool checked) {
     SetOpponents(chosen);
     // A change in the middle of a match alters its play from here on.
     if (opponentsKind_ != before)
-        history_.RecordInput({mavo::history::MatchInput::Kind::Opponents, -1, opponentsKind_});
+        history_.PlayersChanged(WindowHistory::WindowKinds(opponentsKind_));
 }
 
 QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::*handler)()) {
@@ -183,10 +183,11 @@ void TfrmMavo::BuildMenu() {
 }
 
 void TfrmMavo::miNewClick() {
-    // A match is its seed and the player's inputs: the generator's state as it starts is
-    // kept in the history, and the match in play so far is given up there.
+    // The history keeps the match from its start (the generator's state, who plays each
+    // seat), and the match in play so far is given up there.
     random_.SeedNewMatch();
-    history_.StartMatch(random_.State(), cardTable_.Seats[mavo::HumanSeat].Name, opponentsKind_);
+    history_.StartMatch(random_.State(), cardTable_.Seats[mavo::HumanSeat].Name,
+                        WindowHistory::WindowKinds(opponentsKind_));
     scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
     cardTable_.NewMatch();
@@ -212,7 +213,7 @@ void TfrmMavo::miPlayerNameClick() {
         settings_.setPlayerName(input.textValue());
         scoreSheet_.NamesChanged(cardTable_);
         // The name reaches the captions and the layout contract's finishing order.
-        history_.RecordInput({mavo::history::MatchInput::Kind::Name, -1, name});
+        history_.NameChanged(name);
     }
     RequestPaint();
 }

@@ -292,11 +292,10 @@ int TfrmMavo::ChooseContract() {
 }
 
 void TfrmMavo::ShowScores() {
-    // Into the history before the standings show: a program stopped while they are open
-    // has the contract kept.
+    // The contract went into the history as the event was shown, before the standings: a
+    // program stopped while they are open has it kept.
     if (replay_ != nullptr)
         replay_->CheckContract(cardTable_);
-    history_.RecordContract(cardTable_);
     scoreSheet_.ContractEnded(cardTable_);
     if (replay_ == nullptr)
         mavo::ShowScoreDialog(cardTable_, this);
@@ -346,14 +345,12 @@ void TfrmMavo::RepaintRequested() {
         RequestPaint();
 }
 
-void TfrmMavo::ContractChosen(int seat, int contract) {
-    if (seat == mavo::HumanSeat && replay_ == nullptr)
-        history_.RecordInput({mavo::history::MatchInput::Kind::Contract, contract, {}});
+void TfrmMavo::EventShown(const mavo::MatchEvent& event) {
+    // Replayed or not: the history skips what it has already.
+    history_.Observe(cardTable_, event);
 }
 
-void TfrmMavo::CardPlayed(int seat, int card) {
-    if (seat == mavo::HumanSeat && replay_ == nullptr)
-        history_.RecordInput({mavo::history::MatchInput::Kind::Card, card, {}});
+void TfrmMavo::CardPlayed(int seat, int /*card*/) {
     aids_.CardPlayed(CardTable(), seat);
     if (aids_.On)
         aids_.StepOwed = true;

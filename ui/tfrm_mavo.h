@@ -179,7 +179,7 @@ public:
     void ClearWholeTable() override;
     void RepaintRequested() override;
     bool ComputerTurnBegins(int seat) override;
-    void ContractChosen(int seat, int contract) override;
+    void EventShown(const mavo::MatchEvent& event) override;
     void CardPlayed(int seat, int card) override;
     void TrickSettled(int winner, int value) override;
     void WaitingForPlayer() override;

@@ -11,8 +11,8 @@ WindowHistory::WindowHistory(QString path, Report report)
     : path_(std::move(path)), report_(std::move(report)) {}
 
 WindowHistory::~WindowHistory() {
-    // The recorder's statements go before the connection they were prepared on.
-    recorder_.reset();
+    // The writer's statements go before the connection they were prepared on.
+    writer_.reset();
 }
 
 const HistoryDatabase* WindowHistory::Database() {
@@ -20,7 +20,7 @@ const HistoryDatabase* WindowHistory::Database() {
         opened_ = true;
         try {
             database_ = std::make_unique<HistoryDatabase>(path_);
-            recorder_.emplace(*database_);
+            writer_.emplace(*database_);
         } catch (const HistoryFailure& failure) {
             Fail(failure);
         }
@@ -39,46 +39,49 @@ template <typename Write> void WindowHistory::Guarded(Write write) {
 }
 
 void WindowHistory::Fail(const HistoryFailure& failure) {
-    recorder_.reset();
+    writer_.reset();
     database_.reset();
     unavailable_ = failure.Message();
     report_(unavailable_);
 }
 
 void WindowHistory::StartMatch(std::uint64_t seed, const std::string& player,
-                               const std::string& opponents) {
+                               const mavo::history::SeatKinds& kinds) {
     Guarded([&] {
-        recorder_->AbandonMatch();
-        recorder_->StartMatch(seed, player, opponents);
+        writer_->AbandonMatch();
+        writer_->StartMatch(seed, player, kinds);
     });
 }
 
 void WindowHistory::ResumeMatch(const mavo::history::StoredMatch& match) {
     Guarded([&] {
-        recorder_->LeaveMatch();
-        recorder_->ResumeMatch(match);
+        writer_->LeaveMatch();
+        writer_->ResumeMatch(match);
     });
 }
 
 void WindowHistory::LeaveMatch() {
-    if (recorder_)
-        recorder_->LeaveMatch();
+    if (writer_)
+        writer_->LeaveMatch();
 }
 
-void WindowHistory::RecordInput(const mavo::history::MatchInput& input) {
+void WindowHistory::Observe(const mavo::Match& match, const mavo::MatchEvent& event) {
     if (InMatch())
-        Guarded([&] { recorder_->RecordInput(input); });
+        Guarded([&] { writer_->Observe(match, event); });
 }
 
-void WindowHistory::RecordContract(const mavo::MavoTable& table) {
-    if (!InMatch())
-        return;
-    std::array<int, 4> totals{};
-    for (int seat = 0; seat < mavo::SeatCount; ++seat)
-        totals[seat] = table.Seats[seat].Score;
-    Guarded([&] {
-        recorder_->RecordContract(table.GamesPlayed, table.Chooser, table.CurrentGame, totals);
-    });
+void WindowHistory::NameChanged(const std::string& name) {
+    if (InMatch())
+        Guarded([&] { writer_->NameChanged(name); });
+}
+
+void WindowHistory::PlayersChanged(const mavo::history::SeatKinds& kinds) {
+    if (InMatch())
+        Guarded([&] { writer_->PlayersChanged(kinds); });
+}
+
+mavo::history::SeatKinds WindowHistory::WindowKinds(const std::string& opponents) {
+    return {mavo::history::HumanKind, opponents, opponents, opponents};
 }
 
 std::vector<mavo::history::MatchSummary> WindowHistory::Matches() {

@@ -2,8 +2,7 @@
 
 #include "engine/mavo_table.h"
 #include "history/history_database.h"
-#include "history/match_input.h"
-#include "history/match_recorder.h"
+#include "history/match_writer.h"
 #include "history/stored_match.h"
 
 #include <QString>
@@ -39,19 +38,24 @@ public:
     const QString& Unavailable() const { return unavailable_; }
 
     // A new match begins: the match in play so far is abandoned, the new one written.
-    void StartMatch(std::uint64_t seed, const std::string& player, const std::string& opponents);
+    void StartMatch(std::uint64_t seed, const std::string& player,
+                    const mavo::history::SeatKinds& kinds);
     // A stored match is continued: the one in play so far stays unfinished, and the
-    // continued one is written from now on.
+    // continued one is written from now on (its replay writes nothing it has already).
     void ResumeMatch(const mavo::history::StoredMatch& match);
     // The window closes: the match in play stays unfinished.
     void LeaveMatch();
     // Whether a match in play is being written.
-    bool InMatch() const { return recorder_ && recorder_->MatchId().has_value(); }
+    bool InMatch() const { return writer_ && writer_->MatchId().has_value(); }
 
-    void RecordInput(const mavo::history::MatchInput& input);
-    // The contract the table has just finished (its GamesPlayed-th), unless the history
-    // has it already.
-    void RecordContract(const mavo::MavoTable& table);
+    // An event of the match on the table, as the table shows it.
+    void Observe(const mavo::Match& match, const mavo::MatchEvent& event);
+    // The player's name, or who plays the seats, changed in the middle of the match.
+    void NameChanged(const std::string& name);
+    void PlayersChanged(const mavo::history::SeatKinds& kinds);
+
+    // Who plays the seats in the window: the player, and three computer players of one kind.
+    static mavo::history::SeatKinds WindowKinds(const std::string& opponents);
 
     // Every match of the history, newest first; none when there is no history.
     std::vector<mavo::history::MatchSummary> Matches();
@@ -69,7 +73,7 @@ private:
     QString path_;
     Report report_;
     std::unique_ptr<mavo::history::HistoryDatabase> database_;
-    std::optional<mavo::history::MatchRecorder> recorder_;
+    std::optional<mavo::history::MatchWriter> writer_;
     QString unavailable_;
     bool opened_ = false;
 };

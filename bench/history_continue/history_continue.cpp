@@ -12,7 +12,7 @@
 #include "engine/players/strong_player.h"
 #include "history/history_database.h"
 #include "history/history_location.h"
-#include "history/match_recorder.h"
+#include "history/match_writer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,12 +29,10 @@
 
 namespace {
 
-using mavo::history::MatchInput;
-
 // The silent table's host, writing the history as the window's host does.
 class RecordingHost : public mavo::bench::SilentHost {
 public:
-    explicit RecordingHost(mavo::history::MatchRecorder& recorder) : recorder_(recorder) {}
+    explicit RecordingHost(mavo::history::MatchWriter& writer) : writer_(writer) {}
     // The player takes the first open contract, as a player does: without the table's dice.
     int ChooseContract() override {
         if (table->Chooser != mavo::HumanSeat)
@@ -42,30 +40,17 @@ public:
         const auto& chosen = table->PlayedGames[mavo::HumanSeat];
         return static_cast<int>(std::find(chosen.begin(), chosen.end(), false) - chosen.begin());
     }
-    void ContractChosen(int seat, int contract) override {
-        if (seat == mavo::HumanSeat)
-            recorder_.RecordInput({MatchInput::Kind::Contract, contract, {}});
-    }
-    void CardPlayed(int seat, int card) override {
-        if (seat == mavo::HumanSeat)
-            recorder_.RecordInput({MatchInput::Kind::Card, card, {}});
-    }
-    void ShowScores() override {
-        std::array<int, 4> totals{};
-        for (int seat = 0; seat < mavo::SeatCount; ++seat)
-            totals[seat] = table->Seats[seat].Score;
-        recorder_.RecordContract(table->GamesPlayed, table->Chooser, table->CurrentGame, totals);
-    }
+    void EventShown(const mavo::MatchEvent& event) override { writer_.Observe(*table, event); }
 
 private:
-    mavo::history::MatchRecorder& recorder_;
+    mavo::history::MatchWriter& writer_;
 };
 
 // A match with the given opponents, left after three presses into its 31st contract.
 qint64 MatchLeftAtContract31(const char* opponents) {
     mavo::history::HistoryDatabase history(mavo::history::DefaultHistoryPath());
-    mavo::history::MatchRecorder recorder(history);
-    RecordingHost host(recorder);
+    mavo::history::MatchWriter writer(history);
+    RecordingHost host(writer);
     mavo::SeededRandom random(2024);
     mavo::MavoTable table(host, random);
     host.table = &table;
@@ -74,7 +59,8 @@ qint64 MatchLeftAtContract31(const char* opponents) {
         for (int seat = 1; seat < mavo::SeatCount; ++seat)
             table.SetComputerPlayer(seat, &strong);
     }
-    recorder.StartMatch(random.State(), "You", opponents);
+    writer.StartMatch(random.State(), "You",
+                      {mavo::history::HumanKind, opponents, opponents, opponents});
     table.NewMatch();
     int pressesInto31 = 0;
     while (table.GamesPlayed < 30 || pressesInto31 < 3) {
@@ -85,7 +71,7 @@ qint64 MatchLeftAtContract31(const char* opponents) {
                                        : mavo::SeatView::Ask::TrickCard);
         table.PlaySlot(human.FirstLegal());
     }
-    return *recorder.MatchId();
+    return *writer.MatchId();
 }
 
 // Opens Info > History, presses Return on the match and returns the milliseconds from the

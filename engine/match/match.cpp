@@ -7,6 +7,7 @@
 #include "engine/rules/trick_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mavo {
 
@@ -112,7 +113,24 @@ void Match::ResetHands() {
     }
 }
 
+void Match::GiveDeals(std::vector<DealtHands> deals) {
+    givenDeals_ = std::move(deals);
+    nextGivenDeal_ = 0;
+}
+
 void Match::Deal(MatchEvents* events) {
+    if (nextGivenDeal_ < givenDeals_.size()) {
+        // A given deal draws nothing: the generator stays where it is.
+        ResetHands();
+        playedCount_ = 0;
+        const DealtHands& hands = givenDeals_[nextGivenDeal_++];
+        for (int seat = 0; seat < SeatCount; ++seat)
+            Seats[seat].Cards = hands[seat];
+        for (int seat = 0; seat < SeatCount; ++seat)
+            contractStart_[seat] = Seats[seat].Score;
+        Emit(events, {.kind = MatchEvent::Kind::Dealt});
+        return;
+    }
     random_->Reseed();
     ResetHands();
     // Seat by seat and slot by slot, draw a card and draw again while it is already

@@ -27,6 +27,9 @@ enum class PlayResult : int {
 
 using MatchEvents = std::vector<MatchEvent>;
 
+// The four hands of one deal, seat by seat, each in slot order.
+using DealtHands = std::array<std::array<int, HandSize>, SeatCount>;
+
 // Who has to decide now, and what. A match never waits by itself: it stops where a seat
 // decides, and after each thing that is worth showing before the table changes again
 // (a card played, a pass, a skip, a finish, a won trick, a finished contract), so that whoever
@@ -97,6 +100,11 @@ public:
     // --- Resets and the deal ---
     void ResetHands();
     void Deal(MatchEvents* events = nullptr);
+    // The next deals give these hands, in order, instead of drawing them (a stored match
+    // played again); once they are used up the deals draw again. Clearing drops the rest.
+    void GiveDeals(std::vector<DealtHands> deals);
+    void ClearGivenDeals() { GiveDeals({}); }
+    std::size_t GivenDealsLeft() const { return givenDeals_.size() - nextGivenDeal_; }
     void ClearTrick();
     void ResetMatch();
     // Draws a random contract among the row's unchosen ones, marks it in the row and
@@ -185,6 +193,8 @@ private:
     void RecordPlayed(int seat, int card);
 
     RandomSource* random_;
+    std::vector<DealtHands> givenDeals_;
+    std::size_t nextGivenDeal_ = 0;
     std::array<PlayedCard, DeckSize> played_{};
     int playedCount_ = 0;
 

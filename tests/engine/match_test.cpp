@@ -220,5 +220,46 @@ TEST(Match, TheSeedTheHumansContractsAndSlotsReplayAWholeMatch) {
     }
 }
 
+DealtHands HandsOf(const Match& match) {
+    DealtHands hands{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        hands[seat] = match.Seats[seat].Cards;
+    return hands;
+}
+
+TEST(Match, GivenDealsAreDealtInTurnWithoutDrawingThenTheDealsDrawAgain) {
+    DealtHands ascending{};
+    DealtHands descending{};
+    for (int card = 0; card < DeckSize; ++card) {
+        ascending[card / HandSize][card % HandSize] = card;
+        descending[card / HandSize][card % HandSize] = DeckSize - 1 - card;
+    }
+    SeededRandom random(5);
+    Match match(random);
+    match.GiveDeals({ascending, descending});
+    const std::uint64_t before = random.State();
+    match.NewMatch();
+    EXPECT_EQ(HandsOf(match), ascending);
+    match.Deal();
+    EXPECT_EQ(HandsOf(match), descending);
+    EXPECT_EQ(random.State(), before);
+    EXPECT_EQ(match.GivenDealsLeft(), 0u);
+
+    // Used up, the deals draw from the generator as a match given nothing does.
+    SeededRandom same(5);
+    same.SetState(before);
+    Match drawing(same);
+    drawing.Deal();
+    match.Deal();
+    EXPECT_NE(random.State(), before);
+    EXPECT_EQ(HandsOf(match), HandsOf(drawing));
+
+    // Deals given and cleared are never dealt.
+    match.GiveDeals({ascending});
+    match.ClearGivenDeals();
+    match.Deal();
+    EXPECT_NE(HandsOf(match), ascending);
+}
+
 } // namespace
 } // namespace mavo::testing

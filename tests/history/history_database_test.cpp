@@ -106,6 +106,12 @@ private slots:
                                .arg(mavo::history::ApplicationId),
                            "CREATE TABLE matches (x)", "PRAGMA user_version = 1"}
             << QByteArray() << notAHistory;
+        QTest::newRow("ours, version 3 without its own tables")
+            << QStringList{QStringLiteral("PRAGMA application_id = %1")
+                               .arg(mavo::history::ApplicationId),
+                           "CREATE TABLE matches (x)", "CREATE TABLE contracts (x)",
+                           "CREATE TABLE inputs (x)", "PRAGMA user_version = 3"}
+            << QByteArray() << notAHistory;
     }
     void unusableFileIsLeftByteForByte() {
         QFETCH(QStringList, sqlite);

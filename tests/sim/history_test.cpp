@@ -1,6 +1,7 @@
 // mavo-sim --history: every match written into the history as it is played, the trace
 // unchanged by it, and a file that is not a history left alone.
 #include "history/history_database.h"
+#include "history/match_replay.h"
 #include "history/stored_match.h"
 #include "records/temporary_directory.h"
 #include "sim_process.h"
@@ -19,7 +20,7 @@ namespace mavo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using history::MatchInput;
+using history::MatchMove;
 
 // Qt's SQL drivers load only inside an application object.
 QCoreApplication& Application() {
@@ -32,7 +33,8 @@ QCoreApplication& Application() {
 
 // What the trace says the history must hold for one match.
 struct TracedMatch {
-    std::vector<MatchInput> inputs;
+    std::vector<MatchMove> moves;
+    std::vector<DealtHands> deals;
     std::vector<std::array<int, 4>> totals;
     std::vector<std::pair<int, int>> choices; // chooser, contract of each contract
 };
@@ -47,14 +49,23 @@ std::vector<TracedMatch> MatchesOf(const std::string& trace) {
         if (kind == "new")
             matches.emplace_back();
         TracedMatch& match = matches.back();
-        if (kind == "choose") {
+        if (kind == "deal") {
+            DealtHands& hands = match.deals.emplace_back();
+            const QJsonArray seats = event.value("hands").toArray();
+            for (int seat = 0; seat < SeatCount; ++seat) {
+                for (int slot = 0; slot < HandSize; ++slot)
+                    hands[seat][slot] = seats[seat].toArray()[slot].toInt();
+            }
+        } else if (kind == "choose") {
             const int seat = event.value("seat").toInt();
             const int contract = event.value("game").toInt();
             match.choices.emplace_back(seat, contract);
-            if (seat == 0)
-                match.inputs.push_back({MatchInput::Kind::Contract, contract, {}});
-        } else if (kind == "play" && event.value("seat").toInt() == 0) {
-            match.inputs.push_back({MatchInput::Kind::Card, event.value("card").toInt(), {}});
+            match.moves.push_back({seat, MatchMove::Kind::Contract, contract, {}});
+        } else if (kind == "play") {
+            match.moves.push_back({event.value("seat").toInt(),
+                                   MatchMove::Kind::Card,
+                                   event.value("card").toInt(),
+                                   {}});
         } else if (kind == "score") {
             const QJsonArray scores = event.value("scores").toArray();
             match.totals.push_back(
@@ -92,11 +103,14 @@ TEST_F(SimHistory, EveryMatchIsWrittenAndTheTraceStaysTheSame) {
         EXPECT_EQ(stored.summary.opponents, "classic");
         EXPECT_EQ(stored.summary.contractsPlayed, 32);
         EXPECT_EQ(stored.summary.playerTotal, traced[match].totals.back()[0]);
-        ASSERT_FALSE(stored.inputs.empty());
-        EXPECT_EQ(stored.inputs.front(), (MatchInput{MatchInput::Kind::Opponents, -1, "classic"}));
-        EXPECT_TRUE(std::equal(stored.inputs.begin() + 1, stored.inputs.end(),
-                               traced[match].inputs.begin(), traced[match].inputs.end()))
-            << "match " << match;
+        // Every seat's moves and every deal, and who played each seat.
+        EXPECT_EQ(stored.seatKinds,
+                  (history::SeatKinds{"random", "classic", "classic", "classic"}));
+        EXPECT_TRUE(stored.inputs.empty());
+        EXPECT_EQ(stored.moves, traced[match].moves) << "match " << match;
+        EXPECT_EQ(stored.deals, traced[match].deals) << "match " << match;
+        // Those alone play the whole match again, as Continue plays it.
+        EXPECT_EQ(history::VerifyReplay(stored), 32) << "match " << match;
         ASSERT_EQ(stored.contracts.size(), 32u);
         for (std::size_t number = 0; number < 32; ++number) {
             const history::StoredContract& contract = stored.contracts[number];
@@ -106,9 +120,18 @@ TEST_F(SimHistory, EveryMatchIsWrittenAndTheTraceStaysTheSame) {
             EXPECT_EQ(contract.totals, traced[match].totals[number]);
         }
     }
-    // A second run adds its matches to the same file.
-    ASSERT_EQ(RunSim({"--seed", "6", "--history", path}, scratch.Path()).exitCode, 0);
-    EXPECT_EQ(history::ListMatches(database).size(), 4u);
+    // A second run adds its matches to the same file; seats of different kinds are mixed
+    // opponents, each seat's kind kept.
+    ASSERT_EQ(
+        RunSim({"--seed", "6", "--players", "random,classic,policy,classic", "--history", path},
+               scratch.Path())
+            .exitCode,
+        0);
+    listed = history::ListMatches(database);
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0].opponents, "mixed");
+    EXPECT_EQ(history::LoadMatch(database, listed[0].id)->seatKinds,
+              (history::SeatKinds{"random", "classic", "policy", "classic"}));
 }
 
 TEST_F(SimHistory, AFileThatIsNotAHistoryStopsTheRunAndIsLeftAlone) {

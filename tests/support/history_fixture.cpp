@@ -1,6 +1,8 @@
 #include "support/history_fixture.h"
 
 #include "history/history_database.h"
+#include "history/history_schema.h"
+#include "history/sql_statement.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -115,6 +117,64 @@ void AddRandomMatches(QSqlDatabase& database, int count, unsigned seed) {
         AddMatch(database, match);
     }
     database.commit();
+}
+
+void MakeVersion2History(const QString& path, const history::StoredMatch& match,
+                         const QStringList& extra) {
+    const QString name = QStringLiteral("version-2-maker");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (!database.open())
+            throw std::runtime_error(database.lastError().text().toStdString());
+        history::ExecuteText(database, QStringLiteral("PRAGMA journal_mode = WAL"), path);
+        history::ExecuteText(
+            database, QStringLiteral("PRAGMA application_id = %1").arg(history::ApplicationId),
+            path);
+        history::Migrate(database, 0, history::Migrations().first(2), path);
+        QSqlQuery insert(database);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO matches (id, started_utc, last_played_utc, player, opponents, state, "
+            "seed, contracts_played, player_total) VALUES (1, '2026-12-01T10:00:00.000Z', "
+            "'2026-12-01T10:20:00.000Z', ?, ?, ?, ?, ?, ?)"));
+        insert.addBindValue(match.summary.player);
+        insert.addBindValue(match.summary.opponents);
+        insert.addBindValue(match.summary.state);
+        insert.addBindValue(static_cast<qint64>(match.seed));
+        insert.addBindValue(static_cast<int>(match.contracts.size()));
+        insert.addBindValue(match.contracts.empty() ? 0 : match.contracts.back().totals[0]);
+        Exec(insert);
+        for (std::size_t number = 0; number < match.inputs.size(); ++number) {
+            const history::MatchInput& input = match.inputs[number];
+            const bool text = input.kind == history::MatchInput::Kind::Name ||
+                              input.kind == history::MatchInput::Kind::Opponents;
+            insert.prepare(QStringLiteral("INSERT INTO inputs (match_id, number, kind, value, "
+                                          "text) VALUES (1, ?, ?, ?, ?)"));
+            insert.addBindValue(static_cast<int>(number));
+            insert.addBindValue(QLatin1String(history::InputKindName(input.kind)));
+            insert.addBindValue(text ? QVariant() : QVariant(input.value));
+            insert.addBindValue(text ? QVariant(QString::fromStdString(input.text)) : QVariant());
+            Exec(insert);
+        }
+        for (const history::StoredContract& contract : match.contracts) {
+            insert.prepare(QStringLiteral(
+                "INSERT INTO contracts VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            insert.addBindValue(contract.number);
+            insert.addBindValue(contract.chooser);
+            insert.addBindValue(contract.contract);
+            for (const int points : contract.points)
+                insert.addBindValue(points);
+            for (const int total : contract.totals)
+                insert.addBindValue(total);
+            Exec(insert);
+        }
+        for (const QString& statement : extra) {
+            if (!insert.exec(statement))
+                throw std::runtime_error(insert.lastError().text().toStdString());
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 } // namespace mavo::fixture

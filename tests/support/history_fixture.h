@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -33,5 +34,12 @@ std::vector<history::StoredContract> RowsFromPoints(const std::vector<std::array
 // Adds `count` finished matches of 32 plausible contracts each, one a day from a fixed
 // start, drawn from the seed.
 void AddRandomMatches(QSqlDatabase& database, int count, unsigned seed);
+
+// Writes a history of version 2 at path as that version made it (its own application id,
+// a write-ahead log), holding the one match as id 1: its player, state, seed, inputs (the
+// opponents' kind first) and contracts. The statements in `extra` follow. Throws
+// std::runtime_error when a statement fails.
+void MakeVersion2History(const QString& path, const history::StoredMatch& match,
+                         const QStringList& extra = {});
 
 } // namespace mavo::fixture

@@ -3,6 +3,7 @@
 #include "history/history_database.h"
 #include "history/history_location.h"
 #include "history/stored_match.h"
+#include "support/history_fixture.h"
 #include "ui/window_fixture.h"
 
 #include <QAction>
@@ -125,12 +126,86 @@ private slots:
         QVERIFY(TableSnapshot(table.window.CardTable()) == *before);
         QVERIFY(table.window.NeedsPaint);
 
-        // It goes on being written where it stopped.
-        const std::size_t inputs =
-            LoadMatch(HistoryDatabase(HistoryPath()), matches[0].id)->inputs.size();
+        // It goes on being written where it stopped: the player's card first, then the
+        // computer seats' answers.
+        const std::size_t moves =
+            LoadMatch(HistoryDatabase(HistoryPath()), matches[0].id)->moves.size();
         PressFirstLegal(table.window);
-        QCOMPARE(LoadMatch(HistoryDatabase(HistoryPath()), matches[0].id)->inputs.size(),
-                 inputs + 1);
+        const StoredMatch after = *LoadMatch(HistoryDatabase(HistoryPath()), matches[0].id);
+        QVERIFY(after.moves.size() > moves);
+        QCOMPARE(after.moves[moves].seat, mavo::HumanSeat);
+        QCOMPARE(after.moves[moves].kind, MatchMove::Kind::Card);
+    }
+
+    void aMatchContinuesWithOtherOpponentsThanItWasPlayedWith() {
+        std::optional<TableSnapshot> before;
+        std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);
+        qint64 id = 0;
+        {
+            WindowUnderTest table(21);
+            Play(table.window, 3, 4); // the Classic opponents, as the window opens
+            before.emplace(table.window.CardTable());
+            id = Matches()[0].id;
+        }
+        WindowUnderTest table(22);
+        QVERIFY(ShowAndSettle(table.window));
+        answerer.emplace(AnswerAsThePlayer);
+        QAction* strong = nullptr;
+        for (QAction* item : table.window.findChildren<QAction*>()) {
+            if (item->data().toString() == QLatin1String("strong"))
+                strong = item;
+        }
+        QVERIFY(strong != nullptr);
+        strong->trigger();
+        table.window.ContinueMatch(id);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *before);
+        QVERIFY(strong->isChecked());
+        // From here on the computer seats are Strong, and the history says so.
+        const StoredMatch match = *LoadMatch(HistoryDatabase(HistoryPath()), id);
+        QCOMPARE(match.summary.opponents, QStringLiteral("mixed"));
+        QVERIFY(match.moves.back() == (MatchMove{3, MatchMove::Kind::Player, -1, "strong"}));
+        QVERIFY(match.summary.Unfinished());
+    }
+
+    void aVersion2HistoryIsBroughtUpToDateAndItsMatchContinues() {
+        std::optional<TableSnapshot> before;
+        std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);
+        StoredMatch old;
+        {
+            WindowUnderTest table(31);
+            Play(table.window, 3, 2);
+            before.emplace(table.window.CardTable());
+            old = *LoadMatch(HistoryDatabase(HistoryPath()), Matches()[0].id);
+        }
+        // The same match as version 2 kept it: its seed, its opponents and the player's
+        // contracts and cards.
+        old.inputs = {{MatchInput::Kind::Opponents, -1, "classic"}};
+        for (const MatchMove& move : old.moves) {
+            if (move.seat == mavo::HumanSeat && move.IsPlay())
+                old.inputs.push_back({move.kind == MatchMove::Kind::Contract
+                                          ? MatchInput::Kind::Contract
+                                          : MatchInput::Kind::Card,
+                                      move.value,
+                                      {}});
+        }
+        RemoveHistory();
+        mavo::fixture::MakeVersion2History(HistoryPath(), old);
+
+        WindowUnderTest table(32);
+        QVERIFY(ShowAndSettle(table.window));
+        answerer.emplace(AnswerAsThePlayer);
+        table.window.ContinueMatch(1);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *before);
+        // Brought up to date in place, its copy gone once that committed.
+        QVERIFY(!QFile::exists(HistoryDatabase::BackupPath(HistoryPath(), 2)));
+        // It goes on keeping the player's inputs, as it did.
+        PressFirstLegal(table.window);
+        const StoredMatch after = *LoadMatch(HistoryDatabase(HistoryPath()), 1);
+        QCOMPARE(after.inputs.size(), old.inputs.size() + 1);
+        QCOMPARE(after.inputs.back().kind, MatchInput::Kind::Card);
+        QVERIFY(after.moves.empty());
     }
 
     void aMatchStoppedAtThePlayersChoiceOpensTheChooser() {
@@ -143,8 +218,8 @@ private slots:
         }
         // The choice was made after the last contract; as if the program had stopped
         // while the chooser was open, it is not in the history.
-        Execute(QStringLiteral("DELETE FROM inputs WHERE number = (SELECT max(number) FROM "
-                               "inputs WHERE kind = 'contract') AND match_id = %1")
+        Execute(QStringLiteral("DELETE FROM moves WHERE number = (SELECT max(number) FROM "
+                               "moves WHERE kind = 'contract' AND seat = 0) AND match_id = %1")
                     .arg(id));
         WindowUnderTest table(6);
         QVERIFY(ShowAndSettle(table.window));
@@ -155,8 +230,9 @@ private slots:
         QVERIFY(!table.window.CardTable().ChoosePending);
         QVERIFY(table.window.CardTable().AcceptClicks);
         // The choice made now is written.
-        QCOMPARE(LoadMatch(HistoryDatabase(HistoryPath()), id)->inputs.back().kind,
-                 MatchInput::Kind::Contract);
+        const MatchMove chosen = LoadMatch(HistoryDatabase(HistoryPath()), id)->moves.back();
+        QCOMPARE(chosen.seat, mavo::HumanSeat);
+        QCOMPARE(chosen.kind, MatchMove::Kind::Contract);
     }
 
     void aHistoryThatDisagreesIsMarkedAndTheTableStays_data() {
@@ -169,9 +245,10 @@ private slots:
         // The player's second choice made the same as the first: the table refuses it.
         QTest::newRow("a contract chosen twice")
             << 4
-            << "UPDATE inputs SET value = (SELECT value FROM inputs WHERE kind = 'contract' AND "
-               "match_id = %1 ORDER BY number LIMIT 1) WHERE match_id = %1 AND number = (SELECT "
-               "max(number) FROM inputs WHERE kind = 'contract' AND match_id = %1)"
+            << "UPDATE moves SET value = (SELECT value FROM moves WHERE kind = 'contract' AND "
+               "seat = 0 AND match_id = %1 ORDER BY number LIMIT 1) WHERE match_id = %1 AND "
+               "number = (SELECT max(number) FROM moves WHERE kind = 'contract' AND seat = 0 AND "
+               "match_id = %1)"
             << "a contract is refused after input";
     }
 

@@ -1,6 +1,9 @@
-// mavo-history-check FILE: checks a history file as the game would use it. The file must
-// pass SQLite's integrity check, and every unfinished match must replay on the game's
-// rules to its last input, as Continue replays it, in agreement with its stored contracts.
+// mavo-history-check FILE: checks a history file as the game would use it (an older
+// history is brought up to date first, as the game does). The file must pass SQLite's
+// integrity check, and every unfinished match must replay on the game's rules to its last
+// input, as Continue replays it, in agreement with its stored contracts: a match that keeps
+// every seat's moves from its deals and moves, one written before version 3 from its seed
+// and the player's inputs.
 // Prints one line per unfinished match; exit status 0 when all is well, 1 otherwise, 2 when
 // the file cannot be opened as a history.
 #include "history/history_database.h"
@@ -38,10 +41,14 @@ int main(int argc, char** argv) {
             const StoredMatch match = *LoadMatch(history, summary.id);
             try {
                 const int contracts = VerifyReplay(match);
-                std::printf("match %lld in play: %zu inputs, %d contracts finished (%d stored): "
-                            "stands at its last input\n",
-                            summary.id, match.inputs.size(), contracts,
-                            static_cast<int>(match.contracts.size()));
+                if (match.KeepsMoves())
+                    std::printf("match %lld in play: %zu moves, %zu deals, ", summary.id,
+                                match.moves.size(), match.deals.size());
+                else
+                    std::printf("match %lld in play: %zu inputs, ", summary.id,
+                                match.inputs.size());
+                std::printf("%d contracts finished (%d stored): stands at its last input\n",
+                            contracts, static_cast<int>(match.contracts.size()));
             } catch (const ReplayMismatch& mismatch) {
                 std::printf("match %lld in play: cannot be continued: %s\n", summary.id,
                             qPrintable(mismatch.reason()));

@@ -2,10 +2,9 @@
 // as a JSON Lines trace if asked, and closes with a throughput summary.
 #include "history/history_database.h"
 #include "history/history_failure.h"
-#include "history/match_recorder.h"
+#include "history/match_writer.h"
 #include "records/records_file.h"
 #include "records/temporary_directory.h"
-#include "tools/sim/history_writer.h"
 #include "tools/sim/observer_list.h"
 #include "tools/sim/run_summary.h"
 #include "tools/sim/sim_fault.h"
@@ -25,6 +24,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,15 +52,29 @@ std::string PrepareRecords(const SimOptions& options,
     return dir;
 }
 
-// The computer seats' kind as the history names it: one kind, or "mixed".
-std::string OpponentsKind(const SeatChoices& seats) {
-    const std::string_view first = seats[1].KindName();
-    for (int seat = 2; seat < mavo::SeatCount; ++seat) {
-        if (seats[seat].KindName() != first)
-            return "mixed";
+// Every simulated match into the history, as the game keeps its own: the match with its
+// generator state as it starts and each seat's kind, then what its events bring.
+class HistoryObserver : public MatchObserver {
+public:
+    HistoryObserver(const mavo::history::HistoryDatabase& database, std::string player,
+                    const SeatChoices& seats)
+        : writer_(database), player_(std::move(player)) {
+        for (int seat = 0; seat < mavo::SeatCount; ++seat)
+            kinds_[static_cast<std::size_t>(seat)] = std::string(seats[seat].KindName());
     }
-    return std::string(first);
-}
+
+    void MatchSeeded(std::uint64_t generatorState) override {
+        writer_.StartMatch(generatorState, player_, kinds_);
+    }
+    void EventShown(const mavo::Match& table, const mavo::MatchEvent& event) override {
+        writer_.Observe(table, event);
+    }
+
+private:
+    mavo::history::MatchWriter writer_;
+    std::string player_;
+    mavo::history::SeatKinds kinds_;
+};
 
 // The history file opened for writing; a file that cannot be used ends the run before
 // anything is played, and is left as it is.
@@ -97,12 +111,10 @@ int Run(const SimOptions& options) {
     if (trace != nullptr)
         observers.Add(traceWriter.emplace(*trace));
     std::unique_ptr<mavo::history::HistoryDatabase> history;
-    std::optional<mavo::history::MatchRecorder> recorder;
-    std::optional<HistoryWriter> historyWriter;
+    std::optional<HistoryObserver> historyObserver;
     if (options.historyPath) {
         history = OpenHistory(*options.historyPath);
-        recorder.emplace(*history);
-        observers.Add(historyWriter.emplace(*recorder, options.name, OpponentsKind(options.seats)));
+        observers.Add(historyObserver.emplace(*history, options.name, options.seats));
     }
 
     Simulation simulation(settings, observers);

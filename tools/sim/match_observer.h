@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "engine/match/match.h"
+#include "engine/match/match_event.h"
 #include "engine/table_host.h"
 
 #include <array>
@@ -41,6 +43,9 @@ public:
     virtual void MessageShown(MessageKind /*kind*/, const std::string& /*text*/) {}
     virtual void ScoresShown(const Scores& /*scores*/) {}
     virtual void TopListShown(const std::vector<TopEntry>& /*entries*/) {}
+    // Every event of the match as the table shows it, with the table as it then stands
+    // (the history keeps the match from these).
+    virtual void EventShown(const Match& /*table*/, const MatchEvent& /*event*/) {}
 };
 
 } // namespace mavo::sim

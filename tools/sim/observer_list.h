@@ -32,6 +32,9 @@ public:
     void TopListShown(const std::vector<TopEntry>& entries) override {
         Tell(&MatchObserver::TopListShown, entries);
     }
+    void EventShown(const Match& table, const MatchEvent& event) override {
+        Tell(&MatchObserver::EventShown, table, event);
+    }
 
 private:
     template <typename... Parameters, typename... Arguments>

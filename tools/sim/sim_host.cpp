@@ -76,6 +76,10 @@ void SimHost::ClearWholeTable() {
     observer_.TableErased();
 }
 
+void SimHost::EventShown(const MatchEvent& event) {
+    observer_.EventShown(Table(), event);
+}
+
 void SimHost::Dealt() {
     const MavoTable& table = Table();
     Hands hands{};

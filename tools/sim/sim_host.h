@@ -34,6 +34,7 @@ public:
     void RepaintNow() override;
     bool Pause(int milliseconds) override;
     void ClearWholeTable() override;
+    void EventShown(const MatchEvent& event) override;
     void Dealt() override;
     void ContractChosen(int seat, int contract) override;
     void CardPlayed(int seat, int card) override;
