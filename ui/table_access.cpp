@@ -8,15 +8,6 @@
 
 #include <QAccessible>
 
-namespace {
-
-namespace layout = mavo::layout;
-
-// Clear on the white of a card, its red and black pips and the green table.
-const QColor FocusFrameColor(0, 90, 255);
-
-} // namespace
-
 void TfrmMavo::FormKeyDown(int key, bool autoRepeat) {
     // The first key only shows where the keys act: no card is played unseen.
     if (!frameShown_) {
@@ -74,12 +65,6 @@ void TfrmMavo::HideFocusFrame() {
         return;
     frameShown_ = false;
     RequestPaint();
-}
-
-void TfrmMavo::DrawFocusFrame() {
-    const int place = FramedPlace();
-    if (place >= 0)
-        canvas_.FrameRect(layout::HandSlotRect(place), FocusFrameColor, layout::FocusFrameWidth);
 }
 
 void TfrmMavo::DescribeTableAloud() {

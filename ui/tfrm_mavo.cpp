@@ -44,7 +44,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
                [this](const QString& failure) {
                    ShowWindowBox(this, mavo::MessageKind::Error, failure);
                }),
-      canvas_(QSize(OuterWidth, OuterHeight), TableGreen) {
+      canvas_(QSize(OuterWidth, OuterHeight), TableGreen), renderer_(canvas_, ImageList) {
     setWindowTitle(QStringLiteral("Mavo"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/mavo.png"));

@@ -12,6 +12,8 @@
 #include "ui/shown_hand.h"
 #include "ui/table_aids.h"
 #include "ui/table_canvas.h"
+#include "ui/table_renderer.h"
+#include "ui/table_snapshot.h"
 #include "ui/window_history.h"
 
 #include <QAccessible>
@@ -90,10 +92,10 @@ public:
     bool IsIllegalClick(int x, int y) const;
 
     // --- Drawing (table_drawing.cpp) ---
+    // Draws the table as it stands now onto the surface, and describes it aloud.
     void RepaintTable();
-    void DrawTable();
-    void DrawHand();
-    void DrawOpponents();
+    // What the table shows now, as the renderer draws it.
+    TableSnapshot Snapshot() const;
     // The table must be drawn whole at the next tick.
     void FormPaint();
     // Sets NeedsPaint and wakes the repaint tick.
@@ -195,8 +197,6 @@ private:
     // The platform has invalidated the table: it is erased in the table colour and drawn
     // anew at the next tick.
     void EraseInvalidatedTable();
-    // Draws image 0..32 with its top-left corner at a table point.
-    void DrawCard(mavo::layout::Point place, int image);
     void BuildMenu();
     void BuildTrickPauseMenu(QMenu* options);
     void BuildOpponentsMenu(QMenu* options);
@@ -220,7 +220,6 @@ private:
     void CloseIfOwed();
     // The table is between a pause or a step and the rest of the move.
     bool TableBusy() const;
-    void DrawFocusFrame();
     // Gives the table its name and description in words for this repaint, and tells the
     // screen reader when they have changed.
     void DescribeTableAloud();
@@ -251,6 +250,7 @@ private:
     // answers the player's chooser from them.
     mavo::history::ReplayScript* replay_ = nullptr;
     TableCanvas canvas_;
+    TableRenderer renderer_;
     TableView* table_ = nullptr;
     // The colour dialog opens on its own last choice, not on the table's colour.
     QColor colorDialogColor_ = Qt::black;
