@@ -26,8 +26,8 @@ class Words {
 
 } // namespace
 
-void TableRenderer::DrawAidsTable(const TableSnapshot& table) {
-    const TableSnapshot::AidsView& state = table.Aids;
+void TableRenderer::DrawAidsTable(const mavo::TableSnapshot& table) {
+    const mavo::TableSnapshot::AidsView& state = table.Aids;
     if (table.Contract > mavo::MavoLayout) {
         for (int position = 0; position < mavo::SeatCount; ++position) {
             const int card = state.TrickCards[position];
@@ -51,7 +51,7 @@ void TableRenderer::DrawAidsTable(const TableSnapshot& table) {
                       Qt::AlignLeft);
 }
 
-void TableRenderer::DrawShownHand(const TableSnapshot& table) {
+void TableRenderer::DrawShownHand(const mavo::TableSnapshot& table) {
     const unsigned playable = table.Aids.Playable;
     for (int place = 0; place < mavo::HandSize; ++place) {
         const int slot = table.Shown.SlotAt(place);
@@ -72,7 +72,7 @@ void TableRenderer::DrawShownHand(const TableSnapshot& table) {
     }
 }
 
-void TableRenderer::DrawAidsSeats(const TableSnapshot& table) {
+void TableRenderer::DrawAidsSeats(const mavo::TableSnapshot& table) {
     const int turn = table.Aids.TurnSeat;
     const auto pointer = [&](const layout::Rect& place, int seat) {
         // Drawn a unit inside the place that is cleared, so that the edge of a smoothed

@@ -14,8 +14,8 @@ void TfrmMavo::RepaintTable() {
     table_->update();
 }
 
-TableSnapshot TfrmMavo::Snapshot() const {
-    return SnapshotOf(CardTable(), aids_, FramedPlace());
+mavo::TableSnapshot TfrmMavo::Snapshot() const {
+    return mavo::SnapshotOf(CardTable(), aids_, FramedPlace());
 }
 
 void TfrmMavo::EraseInvalidatedTable() {

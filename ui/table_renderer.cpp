@@ -17,7 +17,7 @@ const QColor FocusFrameColor(0, 90, 255);
 TableRenderer::TableRenderer(TableCanvas& canvas, CardImages& images)
     : canvas_(canvas), images_(images) {}
 
-void TableRenderer::Draw(const TableSnapshot& table) {
+void TableRenderer::Draw(const mavo::TableSnapshot& table) {
     canvas_.Lock();
     DrawTable(table);
     DrawHand(table);
@@ -25,7 +25,7 @@ void TableRenderer::Draw(const TableSnapshot& table) {
     canvas_.Unlock();
 }
 
-void TableRenderer::DrawTable(const TableSnapshot& table) {
+void TableRenderer::DrawTable(const mavo::TableSnapshot& table) {
     if (table.Contract > mavo::MavoLayout) {
         for (int position = 0; position < mavo::SeatCount; ++position)
             DrawCard(layout::TrickPlace(position), table.Trick[position] + 1);
@@ -44,7 +44,7 @@ void TableRenderer::DrawTable(const TableSnapshot& table) {
         DrawAidsTable(table);
 }
 
-void TableRenderer::DrawHand(const TableSnapshot& table) {
+void TableRenderer::DrawHand(const mavo::TableSnapshot& table) {
     if (table.Contract < mavo::MavoLayout)
         return;
     if (table.Aids.On) {
@@ -60,7 +60,7 @@ void TableRenderer::DrawHand(const TableSnapshot& table) {
     canvas_.TextOut(layout::HumanNamePlace, table.HumanName);
 }
 
-void TableRenderer::DrawOpponents(const TableSnapshot& table) {
+void TableRenderer::DrawOpponents(const mavo::TableSnapshot& table) {
     if (table.Contract > mavo::MavoLayout) {
         for (const layout::OpponentPlace& place : layout::OpponentPlaces) {
             DrawCard(place.back, 0);

@@ -95,7 +95,7 @@ public:
     // Draws the table as it stands now onto the surface, and describes it aloud.
     void RepaintTable();
     // What the table shows now, as the renderer draws it.
-    TableSnapshot Snapshot() const;
+    mavo::TableSnapshot Snapshot() const;
     // The table must be drawn whole at the next tick.
     void FormPaint();
     // Sets NeedsPaint and wakes the repaint tick.

@@ -35,7 +35,7 @@ struct Surface {
         canvas.Font.setBold(true);
         canvas.FontColor = Aqua;
     }
-    void Draw(const TableSnapshot& snapshot) { TableRenderer(canvas, images).Draw(snapshot); }
+    void Draw(const mavo::TableSnapshot& snapshot) { TableRenderer(canvas, images).Draw(snapshot); }
     const QImage& Image() const { return canvas.Image(); }
 
     CardImages images;
@@ -43,8 +43,8 @@ struct Surface {
 };
 
 // A trick contract: seven cards in hand (slot 3 played out), two cards in the trick.
-TableSnapshot TrickContract() {
-    TableSnapshot table;
+mavo::TableSnapshot TrickContract() {
+    mavo::TableSnapshot table;
     table.Contract = mavo::Wist;
     table.Trick = {8, 31, mavo::NoCard, mavo::NoCard};
     table.Hand = {27, 9, 18, mavo::NoCard, 4, 13, 22, 31};
@@ -65,7 +65,7 @@ class TableRendererTest : public QObject {
 private slots:
     void aSnapshotAloneDrawsTheHandTheTrickAndTheCaptions() {
         Surface surface;
-        const TableSnapshot table = TrickContract();
+        const mavo::TableSnapshot table = TrickContract();
         surface.Draw(table);
         const QImage& image = surface.Image();
         // Each slot where it lies in the hand; the empty slot shows a back.
@@ -81,7 +81,7 @@ private slots:
 
     void theLayoutContractShowsItsRowsAndNoTrick() {
         Surface surface;
-        TableSnapshot table = TrickContract();
+        mavo::TableSnapshot table = TrickContract();
         table.Contract = mavo::MavoLayout;
         table.Laid[mavo::CardOf(mavo::Hearts, mavo::JackRank)] = true;
         surface.Draw(table);
@@ -94,7 +94,7 @@ private slots:
 
     void theFocusFrameGoesRoundItsPlace() {
         Surface surface;
-        TableSnapshot table = TrickContract();
+        mavo::TableSnapshot table = TrickContract();
         table.FramedPlace = 5;
         surface.Draw(table);
         const layout::Rect framed = layout::HandSlotRect(5);
@@ -105,7 +105,7 @@ private slots:
 
     void withTheAidsTheHandIsSortedAndTheWinnerMarked() {
         Surface surface;
-        TableSnapshot table = TrickContract();
+        mavo::TableSnapshot table = TrickContract();
         table.Trick = {8, 31, 0, 16};
         table.Aids.On = true;
         table.Aids.TrickCards = table.Trick;
@@ -127,7 +127,7 @@ private slots:
 
     void withTheAidsTheCardsThatMayNotBePlayedAreDimmed() {
         Surface surface;
-        TableSnapshot table = TrickContract();
+        mavo::TableSnapshot table = TrickContract();
         table.Aids.On = true;
         table.Aids.Playable = 1u << table.Shown.SlotAt(0);
         surface.Draw(table);
@@ -150,8 +150,8 @@ private slots:
         match.Leader = 3;
         TableAids aids;
         aids.On = true;
-        const TableSnapshot table =
-            SnapshotOf(match, {"Current Game: Wist", "Hand: Jack", false, &aids, 2});
+        const mavo::TableSnapshot table =
+            mavo::SnapshotOf(match, {"Current Game: Wist", "Hand: Jack", false, &aids, 2});
         QCOMPARE(table.Hand, match.Seats[mavo::HumanSeat].Cards);
         QCOMPARE(table.Shown.Count, 7);
         QCOMPARE(table.CardCounts[2], 2);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(table.Aids.TurnSeat, -1);
         QCOMPARE(table.Aids.Playable, 0u);
         // Without the aids their part stays empty.
-        const TableSnapshot plain = SnapshotOf(match, {"", "", true, nullptr, -1});
+        const mavo::TableSnapshot plain = mavo::SnapshotOf(match, {"", "", true, nullptr, -1});
         QVERIFY(!plain.Aids.On);
     }
 };
