@@ -15,7 +15,7 @@ void TfrmMavo::RepaintTable() {
 }
 
 mavo::TableSnapshot TfrmMavo::Snapshot() const {
-    return mavo::SnapshotOf(CardTable(), aids_, FramedPlace());
+    return mavo::SnapshotOf(CardTable(), aids_, controller_->FramedPlace());
 }
 
 void TfrmMavo::EraseInvalidatedTable() {
