@@ -6,19 +6,27 @@ namespace mavo {
 
 namespace {
 
-SeatView::Ask HumansQuestion(const MavoTable& table) {
+SeatView::Ask HumansQuestion(const Match& table) {
     return table.InLayoutContract() ? SeatView::Ask::LayoutCard : SeatView::Ask::TrickCard;
 }
 
 } // namespace
 
 bool HumansTurn(const MavoTable& table) {
-    return table.AcceptClicks && table.CurrentGame >= MavoLayout && !table.ChoosePending &&
-           !table.MatchOver() && MavoTable::CardCount(table.Seats[HumanSeat]) > 0;
+    return HumansTurn(table, table.AcceptClicks);
+}
+
+bool HumansTurn(const Match& match, bool takesPresses) {
+    return takesPresses && match.CurrentGame >= MavoLayout && !match.ChoosePending &&
+           !match.MatchOver() && Match::CardCount(match.Seats[HumanSeat]) > 0;
 }
 
 unsigned PlayableSlots(const MavoTable& table) {
-    if (!HumansTurn(table))
+    return PlayableSlots(table, table.AcceptClicks);
+}
+
+unsigned PlayableSlots(const Match& table, bool takesPresses) {
+    if (!HumansTurn(table, takesPresses))
         return 0;
     const SeatView view(table, HumanSeat, HumansQuestion(table));
     unsigned slots = 0;

@@ -21,10 +21,13 @@ struct CardRefusal {
 // Whether the human is to play now: a contract under way, the table waiting for the
 // human's press.
 bool HumansTurn(const MavoTable& table);
+// The same for a match, given whether its table waits for the human's press.
+bool HumansTurn(const Match& match, bool takesPresses);
 
 // The hand's slots whose cards may be played now, bit s for slot s; none when it is not
 // the human's turn. Asked of the rules exactly as a computer seat's choices are.
 unsigned PlayableSlots(const MavoTable& table);
+unsigned PlayableSlots(const Match& match, bool takesPresses);
 
 // Why the card in the slot may not be played now (None for a card that may, and for an
 // empty slot).

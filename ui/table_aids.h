@@ -8,9 +8,6 @@
 #include <array>
 #include <optional>
 
-class CardImages;
-class TableCanvas;
-
 // What Table Aids keeps beside the table to help a player follow it: the last finished
 // trick and who played each of its cards, the notice on the table, whose turn a step is
 // waiting on. The table itself knows none of it and plays exactly as without the aids.
@@ -42,11 +39,13 @@ public:
     // The trick on the table is complete and won by `winner`.
     void TrickSettled(const mavo::MavoTable& table, int winner);
     // The trick on the table is complete: it is on show for the trick pause.
-    static bool TrickFinished(const mavo::MavoTable& table);
+    static bool TrickFinished(const mavo::Match& table);
     // The seat that played the card at a position of the trick on the table.
-    int SeatAt(const mavo::MavoTable& table, int position) const;
+    int SeatAt(const mavo::Match& table, int position) const;
     // The seat whose name carries the turn pointer, or -1.
     int TurnSeat(const mavo::MavoTable& table) const;
+    // The same for a match, given whether the human is to play now.
+    int TurnSeat(const mavo::Match& table, bool humansTurn) const;
 
     // The pace of the computer seats' cards: a short step that grows with the trick pause.
     static int StepMs(int trickPauseMs);
@@ -55,7 +54,7 @@ private:
     std::array<int, mavo::SeatCount> trickSeats_{};
 };
 
-// Everything one repaint of the aids reads.
+// Everything the aids' words for a screen reader read.
 struct AidsScene {
     const mavo::MavoTable& table;
     const TableAids& aids;
@@ -65,15 +64,6 @@ struct AidsScene {
     // The shown place inside the keyboard's frame, or -1.
     int framedPlace = -1;
 };
-
-// The aids' drawing, each over the default drawing of the same part of the table.
-// The trick row (or the last trick), seat names under its cards, the winner's bar, and
-// the notice line.
-void DrawAidsTable(TableCanvas& canvas, CardImages& images, const AidsScene& scene);
-// The sorted hand, the cards that may not be played dimmed while it is the human's turn.
-void DrawShownHand(TableCanvas& canvas, CardImages& images, const AidsScene& scene);
-// Turn pointers and the computer seats' card counts.
-void DrawAidsSeats(TableCanvas& canvas, const AidsScene& scene);
 
 // The table in words, for a screen reader: whose turn, what may be played, each seat's
 // count, the notice and the last trick.

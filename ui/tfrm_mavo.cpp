@@ -44,7 +44,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
                [this](const QString& failure) {
                    ShowWindowBox(this, mavo::MessageKind::Error, failure);
                }),
-      canvas_(QSize(OuterWidth, OuterHeight), TableGreen) {
+      canvas_(QSize(OuterWidth, OuterHeight), TableGreen), renderer_(canvas_, ImageList) {
     setWindowTitle(QStringLiteral("Mavo"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/mavo.png"));
@@ -57,10 +57,13 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     palette.setColor(QPalette::Window, TableGreen);
     table_->setPalette(palette);
     setCentralWidget(table_);
+    controller_ = std::make_unique<TableController>(
+        cardTable_, aids_, table_,
+        TableController::Window{[this] { Beep(); }, [this] { RequestPaint(); },
+                                [this] { RepaintNow(); }, [this] { CloseIfOwed(); }});
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
     connect(table_, &TableView::KeyPressed, this, &TfrmMavo::FormKeyDown);
     table_->setFocus();
-    wait_ = new InputWait(table_);
     connect(table_, &TableView::Invalidated, this, &TfrmMavo::EraseInvalidatedTable);
     table_->SetScaleToWindow(settings_.scaleToWindow());
 
@@ -208,30 +211,8 @@ void TfrmMavo::FitOuterSize() {
     resize(*inner);
 }
 
-void TfrmMavo::FormMouseDown(int x, int y) {
-    HideFocusFrame();
-    if (!cardTable_.AcceptClicks)
-        return;
-    if (aids_.On)
-        PressWithAids(x, y);
-    else
-        HandleClick(x, y, false);
-}
-
-void TfrmMavo::HandleClick(int x, int y, bool humanDone) {
-    cardTable_.HandleMove(mavo::layout::HandSlotAt(x, y), humanDone);
-}
-
-bool TfrmMavo::IsLegalClick(int x, int y) const {
-    return cardTable_.IsLegalSlot(mavo::layout::HandSlotAt(x, y));
-}
-
-bool TfrmMavo::IsIllegalClick(int x, int y) const {
-    return cardTable_.IsIllegalSlot(mavo::layout::HandSlotAt(x, y));
-}
-
 bool TfrmMavo::TableBusy() const {
-    return cardTable_.Suspended() || wait_->Running();
+    return cardTable_.Suspended() || Wait().Running();
 }
 
 // --- The table's host ---
@@ -275,7 +256,7 @@ int TfrmMavo::ChooseContract() {
     if (table.Chooser == mavo::HumanSeat) {
         content.Player = mavo::SeatNameText(table.Seats[mavo::HumanSeat].Name);
         if (aids_.On)
-            content.Hint = HintContract();
+            content.Hint = controller_->HintContract();
     } else {
         content.Player = QString::fromStdString(mavo::ComputerNames[table.Chooser]);
         content.ComputerChooses = true;
@@ -320,17 +301,7 @@ void TfrmMavo::RepaintNow() {
 bool TfrmMavo::Pause(int milliseconds) {
     if (replay_ != nullptr)
         return false;
-    // The trick stays on show while the window repaints; presses and menu commands do
-    // nothing meanwhile. With the aids a key or a press ends the pause early.
-    const InputWait::Input input =
-        aids_.On ? InputWait::Input::EndsWait : InputWait::Input::IsHeldOff;
-    return wait_->Start(milliseconds, input, [this](bool) {
-        if (aids_.On) {
-            aids_.StepOwed = false;
-            RequestPaint();
-        }
-        cardTable_.Resume();
-    });
+    return controller_->PauseAfterTrick(milliseconds);
 }
 
 void TfrmMavo::ClearWholeTable() {

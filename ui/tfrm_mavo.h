@@ -2,7 +2,6 @@
 
 #include "engine/mavo_table.h"
 #include "engine/players/computer_player.h"
-#include "engine/players/strong_player.h"
 #include "engine/random_source.h"
 #include "engine/table_host.h"
 #include "geometry/table_layout.h"
@@ -12,6 +11,9 @@
 #include "ui/shown_hand.h"
 #include "ui/table_aids.h"
 #include "ui/table_canvas.h"
+#include "ui/table_controller.h"
+#include "ui/table_renderer.h"
+#include "ui/table_snapshot.h"
 #include "ui/window_history.h"
 
 #include <QAccessible>
@@ -41,8 +43,8 @@ class ReplayScript;
 
 // The program's one window: the card table under a menu bar. It owns the table (state and
 // rules, MavoTable) and is its host: the beeps, boxes, dialogs, the pause and the drawing
-// that the rules ask for are done here with Qt. A press on the table is hit-tested here
-// and handed to the table as a hand slot.
+// that the rules ask for are done here with Qt. The input on the table is its
+// controller's, the drawing its renderer's.
 class TfrmMavo : public QMainWindow, public mavo::TableHost {
     Q_OBJECT
 public:
@@ -80,20 +82,20 @@ public:
     // is marked as not continuable, with a message, and nothing else changes.
     void ContinueMatch(qint64 id);
 
-    // --- Presses on the table ---
-    // The window's entry for a press at a table point: the hand slot under it (if any)
-    // is the human's move. humanDone as MavoTable::HandleMove takes it.
-    void HandleClick(int x, int y, bool humanDone);
-    // Whether a press at this table point would play a card now.
-    bool IsLegalClick(int x, int y) const;
-    // Whether a press at this table point is on a card the rules refuse now.
-    bool IsIllegalClick(int x, int y) const;
+    // --- Input on the table, as its controller takes it (TableController) ---
+    void HandleClick(int x, int y, bool humanDone) { controller_->HandleClick(x, y, humanDone); }
+    bool IsLegalClick(int x, int y) const { return controller_->IsLegalClick(x, y); }
+    void FormMouseDown(int x, int y) { controller_->Press(x, y); }
+    void FormKeyDown(int key, bool autoRepeat) { controller_->Key(key, autoRepeat); }
+    int FramedSlot() const { return controller_->FramedSlot(); }
+    mavo::ShownHand ShownHand() const { return controller_->ShownHand(); }
+    InputWait& Wait() const { return controller_->Wait(); }
 
     // --- Drawing (table_drawing.cpp) ---
+    // Draws the table as it stands now onto the surface, and describes it aloud.
     void RepaintTable();
-    void DrawTable();
-    void DrawHand();
-    void DrawOpponents();
+    // What the table shows now, as the renderer draws it.
+    mavo::TableSnapshot Snapshot() const;
     // The table must be drawn whole at the next tick.
     void FormPaint();
     // Sets NeedsPaint and wakes the repaint tick.
@@ -105,30 +107,17 @@ public:
     // True when the window may close.
     bool FormCloseQuery();
     void FormClose();
-    void FormMouseDown(int x, int y);
-
-    // --- Keyboard play and the screen reader's table (table_access.cpp) ---
-    // A key on the table: the first shows the focus frame on the hand; then Left, Right,
-    // Home and End move it over the cards, and Return, Enter and Space play the framed
-    // card as a press at its centre would.
-    void FormKeyDown(int key, bool autoRepeat);
-    // The hand slot inside the focus frame, or -1 while no frame is shown.
-    int FramedSlot() const;
 
     // --- Table Aids (table_aids_window.cpp) ---
     // Options > Table Aids: the table a player can follow, remembered for the next start.
     void miTableAidsClick(bool checked);
     bool TableAidsOn() const { return aids_.On; }
     // Info > Last Trick: the last finished trick in the trick places until a key or press.
-    void miLastTrickClick();
+    void miLastTrickClick() { controller_->ShowLastTrick(); }
     // Info > Hint: the keyboard's frame on the card the Strong level would play here.
-    void miHintClick();
+    void miHintClick() { controller_->Hint(); }
     // The aids' own state: the notice, the last trick.
     const TableAids& Aids() const { return aids_; }
-    // The hand as the table shows it: sorted and closed up with the aids on.
-    mavo::ShownHand ShownHand() const;
-    // The wait of the trick pause and of the aids' steps, which a key or press cuts short.
-    InputWait& Wait() const { return *wait_; }
 
     // --- Menu commands (menu_commands.cpp) ---
     void miNewClick();
@@ -195,22 +184,11 @@ private:
     // The platform has invalidated the table: it is erased in the table colour and drawn
     // anew at the next tick.
     void EraseInvalidatedTable();
-    // Draws image 0..32 with its top-left corner at a table point.
-    void DrawCard(mavo::layout::Point place, int image);
     void BuildMenu();
     void BuildTrickPauseMenu(QMenu* options);
     void BuildOpponentsMenu(QMenu* options);
-    void HideFocusFrame();
-    // The place of the shown hand inside the focus frame, or -1.
-    int FramedPlace() const;
-    // The human's card from this slot, as a press on it plays it; with the aids on, a card
-    // that may not be played is refused on the table, with a beep and the reason.
-    void PlaySlot(int slot);
-    // A press on the table with the aids on: the card shown under it.
-    void PressWithAids(int x, int y);
+    void HideFocusFrame() { controller_->HideFocusFrame(); }
     void SetTableAids(bool on);
-    // The contract the Strong level would choose in the human's place.
-    int HintContract();
     void BuildAidsMenu(QMenu* info);
     AidsScene Scene(const mavo::ShownHand& hand) const;
     // The text of a box, with the winner of the match after "Game Over !!!" with the aids.
@@ -220,7 +198,6 @@ private:
     void CloseIfOwed();
     // The table is between a pause or a step and the rest of the move.
     bool TableBusy() const;
-    void DrawFocusFrame();
     // Gives the table its name and description in words for this repaint, and tells the
     // screen reader when they have changed.
     void DescribeTableAloud();
@@ -251,6 +228,7 @@ private:
     // answers the player's chooser from them.
     mavo::history::ReplayScript* replay_ = nullptr;
     TableCanvas canvas_;
+    TableRenderer renderer_;
     TableView* table_ = nullptr;
     // The colour dialog opens on its own last choice, not on the table's colour.
     QColor colorDialogColor_ = Qt::black;
@@ -260,17 +238,9 @@ private:
     // The help window while it is open.
     QPointer<HelpWindow> helpWindow_;
     LiveScoreSheet scoreSheet_;
-    // The keyboard's focus frame: shown from a key on the table until the next mouse press,
-    // on the slot the keys last moved it to (or the nearest card left there).
-    bool frameShown_ = false;
-    // With the aids on, a place of the shown hand.
-    int frameSlot_ = 0;
-
+    // Kept by the host answers as the match goes on; read by the drawing and the input.
     TableAids aids_;
-    InputWait* wait_ = nullptr;
-    // The Strong level's own player for the hint, so that asking never touches the
-    // computer seats' players.
-    mavo::players::StrongPlayer hintPlayer_;
+    std::unique_ptr<TableController> controller_;
     QAction* miLastTrick_ = nullptr;
     QAction* miHint_ = nullptr;
     bool closeOwed_ = false;
