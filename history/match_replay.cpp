@@ -1,6 +1,7 @@
 #include "history/match_replay.h"
 
 #include "engine/players/player_kinds.h"
+#include "engine/silent_host.h"
 
 #include <QCoreApplication>
 
@@ -31,30 +32,22 @@ int SlotHolding(const TCards& hand, int card) {
 
 // The host of a replay that nobody sees: no beeps, boxes, pauses or drawing; the
 // player's contracts come from the script, the computer seats pick their own.
-class SilentReplayHost : public TableHost {
+class SilentReplayHost : public SilentHost {
 public:
     explicit SilentReplayHost(ReplayScript& script) : script_(script) {}
-    void Attach(MavoTable& table) { table_ = &table; }
 
-    void Beep() override {}
-    void Announce(MessageKind, const Announcement&) override {}
     int ChooseContract() override {
-        if (table_->Chooser != HumanSeat)
-            return table_->PickComputerContract();
+        if (table->Chooser != HumanSeat)
+            return table->PickComputerContract();
         // Once the inputs are used up, choosing is the player's next decision: the
         // replay stops there.
         const std::optional<int> contract = script_.TakeContract();
         return contract ? *contract : NoContract;
     }
-    void ShowScores() override { script_.CheckContract(*table_); }
-    void RecordMatchResult() override {}
-    void RepaintNow() override {}
-    bool Pause(int) override { return false; }
-    void ClearWholeTable() override {}
+    void ShowScores() override { script_.CheckContract(*table); }
 
 private:
     ReplayScript& script_;
-    MavoTable* table_ = nullptr;
 };
 
 // The computer seats of a replay on a table of its own.
@@ -323,7 +316,7 @@ int VerifyReplay(const StoredMatch& match) {
     SeededRandom random(0);
     SilentReplayHost host(script);
     MavoTable table(host, random);
-    host.Attach(table);
+    host.table = &table;
     ScratchSeats seats(table, random);
     ReplayMatch(table, random, script, seats);
     if (table.GamesPlayed < static_cast<int>(match.contracts.size()))

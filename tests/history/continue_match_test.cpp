@@ -5,6 +5,7 @@
 #include "engine/mavo_table.h"
 #include "engine/players/strong_player.h"
 #include "engine/seat_view.h"
+#include "engine/silent_host.h"
 #include "history/history_database.h"
 #include "history/history_failure.h"
 #include "history/history_schema.h"
@@ -30,17 +31,14 @@ const SeatKinds ClassicOpponents{HumanKind, "classic", "classic", "classic"};
 
 // The host of a match that nobody sees. The player chooses the first open contract, or
 // the stored one while a replay's script lasts; every event goes to the writer, if any.
-class QuietHost : public TableHost {
+class QuietHost : public SilentHost {
 public:
-    MavoTable* table = nullptr;
     MatchWriter* writer = nullptr;
     ReplayScript* script = nullptr;
     std::vector<MatchEvent> events;
     // The hands as each deal is shown, before anything is played from them.
     std::vector<DealtHands> deals;
 
-    void Beep() override {}
-    void Announce(MessageKind, const Announcement&) override {}
     int ChooseContract() override {
         if (table->Chooser != HumanSeat)
             return table->PickComputerContract();
@@ -56,10 +54,6 @@ public:
         if (script != nullptr)
             script->CheckContract(*table);
     }
-    void RecordMatchResult() override {}
-    void RepaintNow() override {}
-    bool Pause(int) override { return false; }
-    void ClearWholeTable() override {}
     void EventShown(const MatchEvent& event) override {
         events.push_back(event);
         if (event.kind == MatchEvent::Kind::Dealt) {
