@@ -26,6 +26,8 @@ public:
     int modalWhileAccepting = 0;
     // A repaint has been asked for and not yet carried out by RepaintNow.
     bool paintRequested = false;
+    // The pause takes its time as the window's does: the table waits for Resume.
+    bool pausesTakeTime = false;
 
     void Beep() override { Log("beep"); }
     void Announce(MessageKind kind, const Announcement& announcement) override {
@@ -67,7 +69,7 @@ public:
     void RepaintRequested() override { paintRequested = true; }
     bool Pause(int ms) override {
         Log("pause " + std::to_string(ms));
-        return false;
+        return pausesTakeTime;
     }
     void ClearWholeTable() override { Log("erase"); }
     void Dealt() override { Log("deal"); }

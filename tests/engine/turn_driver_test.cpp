@@ -62,6 +62,43 @@ INSTANTIATE_TEST_SUITE_P(
                               {"play 0 0", "play 1 8", "play 2 16", "trick 3 50", "repaint",
                                "pause 3000", "play 3 25"}}));
 
+// A host whose pause takes its time gets control back at the pause, with the trick still
+// on the table and no press taken; Resume carries the move on to the very end a host that
+// pauses in place reaches.
+TEST(TurnDriver, APauseThatTakesItsTimeHandsBackControlAndResumeFinishesTheMove) {
+    const auto play = [](bool pausesTakeTime, std::vector<std::string>& log) {
+        TableFixture f;
+        f.host.pausesTakeTime = pausesTakeTime;
+        f.StartContract(Wist, 2, 2);
+        f.SetHands(OneSuitEach);
+        for (int seat = 2; seat < SeatCount; ++seat)
+            f.table.ComputerPlay(f.table.Seats[seat], seat - 2);
+        f.host.Take();
+        f.PressSlot(0);
+        log = f.host.Take();
+        if (pausesTakeTime) {
+            EXPECT_EQ(log.back(), "pause 3000");
+            EXPECT_TRUE(f.table.Suspended());
+            EXPECT_FALSE(f.table.AcceptClicks);
+            EXPECT_EQ(f.table.Trick, (std::array<int, SeatCount>{16, 24, 0, 8}));
+            // A press meanwhile belongs to nobody.
+            f.PressSlot(1);
+            EXPECT_TRUE(f.host.Take().empty());
+            EXPECT_EQ(f.table.Seats[0].Cards[1], 1);
+            f.table.Resume();
+            const std::vector<std::string> rest = f.host.Take();
+            log.insert(log.end(), rest.begin(), rest.end());
+        }
+        EXPECT_FALSE(f.table.Suspended());
+        EXPECT_TRUE(f.table.AcceptClicks);
+        return f.table.Seats[2].Score;
+    };
+    std::vector<std::string> inPlace, takingTime;
+    EXPECT_EQ(play(false, inPlace), 50);
+    EXPECT_EQ(play(true, takingTime), 50);
+    EXPECT_EQ(takingTime, inPlace);
+}
+
 // A shorter pause changes the pause's length and nothing else: the same events in the
 // same order as with the default three seconds.
 TEST(TurnDriver, TheChosenTrickPauseChangesOnlyThePausesLength) {
