@@ -95,12 +95,21 @@ unsigned Match::LegalSlots(int seat) const {
     return rules::SlotsHolding(cards, rules::LegalTrickCards(hand, led));
 }
 
+bool Match::HumanMayPlay(int card) const {
+    if (InLayoutContract())
+        return rules::LayableCards(rules::Bit(card), rules::FlagSet(Laid)) != 0;
+    // The human leads a circuit it leads; otherwise the trick's first card leads.
+    const int led = Leader == HumanSeat ? NoCard : Trick[0];
+    return rules::Contains(rules::LegalTrickCards(rules::HandSet(Seats[HumanSeat].Cards), led),
+                           card);
+}
+
 bool Match::IsLegalSlot(int slot) const {
-    return HoldsCard(Seats[HumanSeat], slot) && ((LegalSlots(HumanSeat) >> slot) & 1u) != 0;
+    return HoldsCard(Seats[HumanSeat], slot) && HumanMayPlay(Seats[HumanSeat].Cards[slot]);
 }
 
 bool Match::IsIllegalSlot(int slot) const {
-    return HoldsCard(Seats[HumanSeat], slot) && ((LegalSlots(HumanSeat) >> slot) & 1u) == 0;
+    return HoldsCard(Seats[HumanSeat], slot) && !HumanMayPlay(Seats[HumanSeat].Cards[slot]);
 }
 
 // --- Resets and the deal ---
@@ -466,7 +475,7 @@ Match::TurnStart Match::BeginComputerTurn(int seat, MatchEvents* events) {
         return TurnStart::Skipped;
     }
     // When something can be laid, which card is the seat's player's choice.
-    if (LegalSlots(seat) != 0)
+    if (rules::LayableCards(rules::HandSet(Seats[seat].Cards), rules::FlagSet(Laid)) != 0)
         return TurnStart::PicksCard;
     EmitSeat(events, MatchEvent::Kind::Passed, seat, true);
     return TurnStart::Passed;

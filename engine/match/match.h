@@ -190,6 +190,8 @@ private:
     PlayResult LayCard(int seat, int slot, MatchEvents* events);
     void FinishHand(int seat, MatchEvents* events);
     unsigned LegalSlots(int seat) const;
+    // Whether the rules let the human play this card of its hand now.
+    bool HumanMayPlay(int card) const;
     void RecordPlayed(int seat, int card);
 
     RandomSource* random_;
