@@ -76,6 +76,23 @@ QString CannotBePlayed(std::size_t number) {
         .arg(number);
 }
 
+// The table refused a contract that the history gives a seat (one already played), after
+// this many inputs.
+QString ContractRefused(std::size_t inputsPlayed) {
+    return QCoreApplication::translate("ReplayMismatch",
+                                       "a contract is refused after input %1 of the history")
+        .arg(inputsPlayed - 1);
+}
+
+// The slot of the player's card that input `number` plays; the input cannot be played
+// when the table does not wait for the player's card or the rules refuse it.
+int PlayersSlot(const MavoTable& table, int card, std::size_t number) {
+    const int slot = SlotHolding(table.Seats[HumanSeat], card);
+    if (table.MatchOver() || !table.AcceptClicks || !table.IsLegalSlot(slot))
+        throw ReplayMismatch(CannotBePlayed(number));
+    return slot;
+}
+
 // A computer seat of a replay: it plays the seat's stored moves, and once they are used up
 // it leaves the seat to the player that had it.
 class ScriptedSeat : public ComputerPlayer {
@@ -254,19 +271,14 @@ void ReplayMoves(MavoTable& table, ReplayScript& script, ReplaySeats& seats) {
                 break;
             const std::size_t number = script.InputsPlayed();
             const MatchMove& move = script.NextMove();
-            const int slot = SlotHolding(table.Seats[HumanSeat], move.value);
-            if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Card || table.MatchOver() ||
-                !table.AcceptClicks || !table.IsLegalSlot(slot))
+            if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Card)
                 throw ReplayMismatch(CannotBePlayed(number));
+            const int slot = PlayersSlot(table, move.value, number);
             script.TakeMove();
             table.PlaySlot(slot);
         }
     } catch (const std::logic_error&) {
-        // The table refused a contract that the history gives a seat: one already played.
-        throw ReplayMismatch(
-            QCoreApplication::translate("ReplayMismatch",
-                                        "a contract is refused after input %1 of the history")
-                .arg(script.InputsPlayed() - 1));
+        throw ReplayMismatch(ContractRefused(script.InputsPlayed()));
     }
 }
 
@@ -295,19 +307,13 @@ void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, R
                 ApplyChange(input, seats);
                 continue;
             }
-            const int slot = SlotHolding(table.Seats[HumanSeat], input.value);
-            if (input.kind == MatchInput::Kind::Contract || table.MatchOver() ||
-                !table.AcceptClicks || !table.IsLegalSlot(slot))
+            if (input.kind == MatchInput::Kind::Contract)
                 throw ReplayMismatch(CannotBePlayed(number));
-            table.PlaySlot(slot);
+            table.PlaySlot(PlayersSlot(table, input.value, number));
         }
     } catch (const std::logic_error&) {
-        // The table refused a contract: one the history gives the player that is already
-        // played, or (a program fault) a computer seat's own.
-        throw ReplayMismatch(
-            QCoreApplication::translate("ReplayMismatch",
-                                        "a contract is refused after input %1 of the history")
-                .arg(script.InputsPlayed() - 1));
+        // Also (a program fault) a computer seat's own contract.
+        throw ReplayMismatch(ContractRefused(script.InputsPlayed()));
     }
 }
 
