@@ -51,6 +51,10 @@ bool Match::CanLay(const TCards& seat, int slot) const {
     return card != NoCard && rules::LayableCards(rules::Bit(card), rules::FlagSet(Laid)) != 0;
 }
 
+bool Match::CanLayAny(int seat) const {
+    return rules::LayableCards(rules::HandSet(Seats[seat].Cards), rules::FlagSet(Laid)) != 0;
+}
+
 bool Match::HumanCannotLay() const {
     if (CurrentGame != MavoLayout)
         return false;
@@ -267,27 +271,15 @@ void Match::ApplyLegalAction(int action, MatchEvents* events) {
     case Step::OpeningContract:
     case Step::NextContract:
         ChooseContract(action, events);
+        Run(events);
         break;
     case Step::HumanCard:
-        AfterHumanCard(HumanPlay(action, (SeatCount - Leader) % SeatCount, events), events);
+    case Step::ComputerCard:
+        PlayMove(action, events);
         break;
-    case Step::ComputerCard: {
-        const int seat = (Leader + cursor_) % SeatCount;
-        const PlayResult result = ComputerPlaySlot(seat, action, cursor_, events);
-        step_ = Step::Turns;
-        if (result == PlayResult::AceLaid) {
-            again_ = true;
-        } else {
-            again_ = false;
-            ++cursor_;
-        }
-        stopped_ = true; // the card is shown before anything else happens
-        break;
-    }
     default:
-        return;
+        break;
     }
-    Run(events);
 }
 
 void Match::Advance(MatchEvents* events) {
@@ -300,8 +292,7 @@ void Match::Advance(MatchEvents* events) {
 void Match::PassHumanTurn(MatchEvents* events) {
     if (step_ != Step::HumanCard || stopped_)
         return;
-    step_ = Step::Circuit;
-    Run(events);
+    SkipHumanCard(events);
 }
 
 void Match::AwaitHumanCard() {
@@ -328,157 +319,10 @@ void Match::ChooseContract(int contract, MatchEvents* events) {
         // then counts as the human's done turn.
         SkipNext = false;
         if (HumanCannotLay()) {
-            EmitSeat(events, MatchEvent::Kind::Passed, HumanSeat, true);
+            Note(events, MatchEvent::Kind::Passed, HumanSeat, true);
             StopThenGoTo(Step::Circuit);
         }
     }
-}
-
-void Match::AfterHumanCard(PlayResult result, MatchEvents* events) {
-    // The card (and a finish) is shown before anything else happens.
-    stopped_ = true;
-    step_ = Step::Circuit;
-    if (result != PlayResult::AceLaid || CardCount(Seats[HumanSeat]) == 0)
-        return;
-    // The ace's extra turn: the human plays again, in a circuit led by the human, unless
-    // nothing can be laid.
-    if (HumanCannotLay()) {
-        EmitSeat(events, MatchEvent::Kind::Passed, HumanSeat, Leader == HumanSeat);
-        return;
-    }
-    Leader = HumanSeat;
-    step_ = Step::HumanCard;
-}
-
-void Match::Run(MatchEvents* events) {
-    while (!stopped_) {
-        switch (step_) {
-        case Step::Circuit:
-            // The seats after the human in this circuit.
-            cursor_ = static_cast<std::int8_t>((SeatCount - Leader) % SeatCount + 1);
-            end_ = SeatCount;
-            again_ = false;
-            afterTurns_ = Step::CircuitEnd;
-            step_ = Step::Turns;
-            break;
-        case Step::Turns:
-            RunTurns(events);
-            break;
-        case Step::CircuitEnd:
-            Leader = TrickWinner();
-            if (InLayoutContract()) {
-                step_ = Step::ContractCheck;
-                break;
-            }
-            {
-                const int value = TrickValue();
-                Seats[Leader].Score += value;
-                Emit(events, {.kind = MatchEvent::Kind::TrickWon,
-                              .seat = static_cast<std::int8_t>(Leader),
-                              .value = value});
-            }
-            StopThenGoTo(Step::ClearTrick);
-            break;
-        case Step::ClearTrick:
-            ClearTrick();
-            step_ = Step::ContractCheck;
-            break;
-        case Step::ContractCheck:
-            if (ContractOver())
-                EndContract(events);
-            else
-                step_ = Step::LeadIn;
-            break;
-        case Step::BeginNext:
-            ResetHands();
-            Deal(events);
-            Chooser = (Chooser + 1) % SeatCount;
-            Leader = Chooser;
-            step_ = Step::NextContract;
-            return;
-        case Step::EndMatch:
-            Emit(events, {.kind = MatchEvent::Kind::MatchEnded});
-            step_ = Step::Over;
-            return;
-        case Step::LeadIn:
-            if (Leader == HumanSeat) {
-                step_ = Step::TurnCheck;
-                break;
-            }
-            cursor_ = 0;
-            end_ = static_cast<std::int8_t>(SeatCount - Leader);
-            again_ = false;
-            afterTurns_ = Step::TurnCheck;
-            step_ = Step::Turns;
-            break;
-        case Step::TurnCheck: {
-            // The human's turn cannot wait for a card when it holds nothing to play: it is
-            // skipped (a seven) or must pass, and the seats after it play on at once.
-            const bool holdsCards = CardCount(Seats[HumanSeat]) > 0;
-            if (SkipNext) {
-                step_ = Step::Circuit;
-                if (holdsCards) {
-                    SkipNext = false;
-                    EmitSeat(events, MatchEvent::Kind::Skipped, HumanSeat, true);
-                    stopped_ = true;
-                }
-            } else if (HumanCannotLay()) {
-                step_ = Step::Circuit;
-                if (holdsCards) {
-                    EmitSeat(events, MatchEvent::Kind::Passed, HumanSeat, true);
-                    stopped_ = true;
-                }
-            } else {
-                step_ = Step::HumanCard;
-                return;
-            }
-            break;
-        }
-        default:
-            return; // a rest: a decision, or nothing at all
-        }
-    }
-}
-
-void Match::RunTurns(MatchEvents* events) {
-    // A computer seat's turn: it plays again for as long as it earns an extra turn.
-    while (!stopped_) {
-        if (cursor_ >= end_) {
-            step_ = afterTurns_;
-            return;
-        }
-        const int seat = (Leader + cursor_) % SeatCount;
-        if (!again_)
-            EmitSeat(events, MatchEvent::Kind::TurnBegins, seat);
-        const TurnStart start = BeginComputerTurn(seat, events);
-        if (start == TurnStart::PicksCard) {
-            step_ = Step::ComputerCard;
-            return;
-        }
-        again_ = false;
-        ++cursor_;
-        // A pass or a skip is shown before the next turn.
-        stopped_ = start == TurnStart::Skipped || start == TurnStart::Passed;
-    }
-}
-
-Match::TurnStart Match::BeginComputerTurn(int seat, MatchEvents* events) {
-    if (!InLayoutContract()) {
-        // Any card is one the rules allow some of; an empty hand cannot be asked to play.
-        return CardCount(Seats[seat]) > 0 ? TurnStart::PicksCard : TurnStart::NoCards;
-    }
-    if (CardCount(Seats[seat]) == 0)
-        return TurnStart::NoCards; // an empty hand neither plays nor uses up a skip
-    if (SkipNext) {
-        SkipNext = false;
-        EmitSeat(events, MatchEvent::Kind::Skipped, seat, true);
-        return TurnStart::Skipped;
-    }
-    // When something can be laid, which card is the seat's player's choice.
-    if (rules::LayableCards(rules::HandSet(Seats[seat].Cards), rules::FlagSet(Laid)) != 0)
-        return TurnStart::PicksCard;
-    EmitSeat(events, MatchEvent::Kind::Passed, seat, true);
-    return TurnStart::Passed;
 }
 
 PlayResult Match::ComputerPlaySlot(int seat, int slot, int position, MatchEvents* events) {
@@ -546,7 +390,7 @@ PlayResult Match::LayCard(int seat, int slot, MatchEvents* events) {
 
 void Match::FinishHand(int seat, MatchEvents* events) {
     FinishOrder.push_back(Seats[seat].Name);
-    EmitSeat(events, MatchEvent::Kind::Finished, seat, true);
+    Note(events, MatchEvent::Kind::Finished, seat, true);
 }
 
 void Match::EndContract(MatchEvents* events) {
@@ -560,7 +404,25 @@ void Match::EndContract(MatchEvents* events) {
         ended.points[seat] = Seats[seat].Score - contractStart_[seat];
     }
     Emit(events, ended);
-    StopThenGoTo(MatchOver() ? Step::EndMatch : Step::BeginNext);
+}
+
+void Match::DealNextContract(MatchEvents* events) {
+    ResetHands();
+    Deal(events);
+    Chooser = (Chooser + 1) % SeatCount;
+    Leader = Chooser;
+}
+
+void Match::EndMatch(MatchEvents* events) {
+    Emit(events, {.kind = MatchEvent::Kind::MatchEnded});
+}
+
+void Match::ScoreTrick(int winner, MatchEvents* events) {
+    const int value = TrickValue();
+    Seats[winner].Score += value;
+    Emit(events, {.kind = MatchEvent::Kind::TrickWon,
+                  .seat = static_cast<std::int8_t>(winner),
+                  .value = value});
 }
 
 void Match::AwardFinishingBonuses() {
@@ -579,10 +441,6 @@ void Match::AwardFinishingBonuses() {
     FinishOrder.clear();
     ClearTrick();
     SkipNext = false;
-}
-
-void Match::EmitSeat(MatchEvents* events, MatchEvent::Kind kind, int seat, bool flag) const {
-    Emit(events, {.kind = kind, .seat = static_cast<std::int8_t>(seat), .flag = flag});
 }
 
 } // namespace mavo

@@ -2,6 +2,7 @@
 
 #include "engine/cards.h"
 #include "engine/match/match_event.h"
+#include "engine/match/turn_order.h"
 #include "engine/played_card.h"
 #include "engine/random_source.h"
 
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace mavo {
-
-// What one turn of play led to. A trick contract always answers TrickCard; the layout
-// contract answers one of the others, and only AceLaid (another turn) changes whose turn
-// comes next.
-enum class PlayResult : int {
-    NoCards = -1,     // nothing to play; for a computer seat also: skipped
-    TrickCard = 0,    // a card put into the trick
-    LaidOrPassed = 1, // an ordinary card laid, or a pass
-    AceLaid = 3,      // an ace laid with cards left: another turn
-    SevenLaid = 4,    // the next seat holding cards may lose its turn
-    Finished = 5,     // the seat laid its last card
-};
-
-using MatchEvents = std::vector<MatchEvent>;
 
 // The four hands of one deal, seat by seat, each in slot order.
 using DealtHands = std::array<std::array<int, HandSize>, SeatCount>;
@@ -51,7 +38,7 @@ struct Decision {
 // the caller runs the loop (asks the seat whose turn it is, shows the events, paces the
 // game). A copy is a match of its own, except that it draws its deals from the same
 // random source.
-class Match {
+class Match : public TurnOrder<Match> {
 public:
     explicit Match(RandomSource& random);
 
@@ -140,8 +127,10 @@ public:
     PlayResult HumanPlay(int slot, int position, MatchEvents* events = nullptr);
     // How a computer seat's turn begins: it picks a card, or it holds none (and leaves any
     // skip for the next seat), is skipped, or passes.
-    enum class TurnStart : std::uint8_t { PicksCard, NoCards, Skipped, Passed };
-    TurnStart BeginComputerTurn(int seat, MatchEvents* events = nullptr);
+    using TurnStart = mavo::TurnStart;
+    TurnStart BeginComputerTurn(int seat, MatchEvents* events = nullptr) {
+        return TurnOrder::BeginComputerTurn(seat, events);
+    }
     // A computer seat plays its chosen slot.
     PlayResult ComputerPlaySlot(int seat, int slot, int position, MatchEvents* events = nullptr);
 
@@ -150,40 +139,29 @@ protected:
     void ApplyLegalAction(int action, MatchEvents* events);
 
 private:
-    // Where the turn order stands.
-    enum class Step : std::uint8_t {
-        Idle,            // no match under way
-        OpeningContract, // rest: the human chooses the opening contract
-        HumanCard,       // rest: the human plays
-        ComputerCard,    // rest: a computer seat plays
-        NextContract,    // rest: the chooser of the next contract chooses
-        Over,            // rest: the match is over
-        Circuit,         // the seats after the human in this circuit
-        Turns,           // computer turns at positions cursor_..end_-1
-        CircuitEnd,      // the circuit is complete
-        ClearTrick,      // the shown trick leaves the table
-        ContractCheck,   // is the contract over?
-        BeginNext,       // the next deal and chooser
-        EndMatch,
-        LeadIn,    // the seats from the leader up to seat 3
-        TurnCheck, // the human's turn comes: skipped, passes, or plays
-    };
+    friend class TurnOrder<Match>;
+
+    // --- What the turn order asks of the table ---
+    static constexpr bool StopsToShow = true;
+    static constexpr bool PlaysWholeMatch = true;
+    bool HoldsCards(int seat) const { return CardCount(Seats[seat]) > 0; }
+    bool CanLayAny(int seat) const;
+    void ScoreTrick(int winner, MatchEvents* events);
+    PlayResult PlayCard(int seat, int slot, int position, MatchEvents* events) {
+        return seat == HumanSeat ? HumanPlay(slot, position, events)
+                                 : ComputerPlaySlot(seat, slot, position, events);
+    }
+    void Note(MatchEvents* events, MatchEvent::Kind kind, int seat, bool flag) const {
+        Emit(events, {.kind = kind, .seat = static_cast<std::int8_t>(seat), .flag = flag});
+    }
+    void DealNextContract(MatchEvents* events);
+    void EndMatch(MatchEvents* events);
 
     void Emit(MatchEvents* events, MatchEvent event) const {
         if (events != nullptr)
             events->push_back(event);
     }
-    void EmitSeat(MatchEvents* events, MatchEvent::Kind kind, int seat, bool flag = false) const;
-    // Stops after something worth showing; Advance then goes on at `next`.
-    void StopThenGoTo(Step next) {
-        step_ = next;
-        stopped_ = true;
-    }
-    // Carries the turn order on from step_ to the next decision or stop.
-    void Run(MatchEvents* events);
-    void RunTurns(MatchEvents* events);
     void ChooseContract(int contract, MatchEvents* events);
-    void AfterHumanCard(PlayResult result, MatchEvents* events);
     void EndContract(MatchEvents* events);
     void AwardFinishingBonuses();
     void TakeTrickCard(int seat, int slot, int position, MatchEvents* events);
@@ -200,14 +178,6 @@ private:
     std::array<PlayedCard, DeckSize> played_{};
     int playedCount_ = 0;
 
-    Step step_ = Step::Idle;
-    bool stopped_ = false;
-    // The computer turns under way: play positions cursor_..end_-1 from the leader, then
-    // afterTurns_; again_: the seat at cursor_ plays once more (an ace).
-    std::int8_t cursor_ = 0;
-    std::int8_t end_ = 0;
-    bool again_ = false;
-    Step afterTurns_ = Step::CircuitEnd;
     std::array<std::int32_t, SeatCount> contractStart_{};
 };
 

@@ -27,9 +27,26 @@ bool TryDeal(const HiddenCards& hidden, bool respectPossible, Pcg32& random,
         }
         return places;
     };
-    if (respectPossible) {
-        std::stable_sort(cards.begin(), cards.begin() + count,
-                         [&](int a, int b) { return placesFor(a) < placesFor(b); });
+    bool constrained = false;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        constrained =
+            constrained || (seat != hidden.seat && (hidden.unseen & ~hidden.possible[seat]) != 0);
+    // Where every seat may hold every unseen card, all cards have as many places.
+    if (respectPossible && constrained) {
+        // Fewest places first, the shuffled order kept among cards with as many (a stable
+        // sort on a key of 0 to 3, done as one pass per key).
+        std::array<int, DeckSize> places{};
+        for (int i = 0; i < count; ++i)
+            places[i] = placesFor(cards[i]);
+        std::array<int, DeckSize> sorted{};
+        int next = 0;
+        for (int key = 0; key <= SeatCount; ++key) {
+            for (int i = 0; i < count; ++i) {
+                if (places[i] == key)
+                    sorted[next++] = cards[i];
+            }
+        }
+        cards = sorted;
     }
 
     std::array<int, SeatCount> free = hidden.counts;

@@ -1,7 +1,7 @@
 #include "engine/players/policy_player.h"
 
-#include "engine/players/contract_model.h"
 #include "engine/players/rollout_policy.h"
+#include "engine/rules/layout_rules.h"
 #include "engine/seat_view.h"
 
 namespace mavo::players {
@@ -24,21 +24,24 @@ int SlotOf(const SeatView& view, int card) {
 
 int PolicyPlayer::TrickCard(const SeatView& view) {
     // The policy reads only the trick and the hand of the seat to play.
-    TrickGame game;
-    game.scoring = &ScoringOf(view.Contract());
-    game.leader = view.Leader();
-    game.trick = view.Trick();
-    while (game.played < SeatCount && game.trick[game.played] != NoCard)
-        ++game.played;
-    game.hands[game.ToPlay()] = HandSet(view.Hand());
-    return SlotOf(view, TrickPolicyCard(game));
+    ContractState game;
+    game.Contract = view.Contract();
+    game.Leader = view.Leader();
+    game.Trick = view.Trick();
+    while (game.Played < SeatCount && game.Trick[game.Played] != NoCard)
+        ++game.Played;
+    game.Hands[view.Seat()] = HandSet(view.Hand());
+    game.AwaitCard(view.Seat());
+    return SlotOf(view, TrickPolicyCard(game, view.Seat()));
 }
 
 int PolicyPlayer::LayoutCard(const SeatView& view) {
-    LayoutGame game;
-    game.laid = FlagSet(view.Laid());
-    game.hands[view.Seat()] = HandSet(view.Hand());
-    return SlotOf(view, LayoutPolicyCard(game, view.Seat(), game.Layable(view.Seat())));
+    ContractState game;
+    game.Contract = MavoLayout;
+    game.Laid = FlagSet(view.Laid());
+    game.Hands[view.Seat()] = HandSet(view.Hand());
+    return SlotOf(view, LayoutPolicyCard(game, view.Seat(),
+                                         LayableCards(game.Hands[view.Seat()], game.Laid)));
 }
 
 int PolicyPlayer::Contract(const SeatView& view) {

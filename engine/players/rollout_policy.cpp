@@ -1,11 +1,23 @@
 #include "engine/players/rollout_policy.h"
 
+#include <bit>
+
 namespace mavo::players {
 
 namespace {
 
 constexpr int RankValue(int card) {
     return card & 7;
+}
+
+// The cards of one rank in every suit.
+constexpr CardSet RankCards(int rank) {
+    return Sevens << rank;
+}
+
+// The ranks present in the set, as the bits of one byte (bit r for rank r in any suit).
+constexpr unsigned RanksOf(CardSet cards) {
+    return (cards | cards >> 8 | cards >> 16 | cards >> 24) & 0xFFu;
 }
 
 // The card of the set with the fewest points for whoever takes it (the costliest to
@@ -25,39 +37,34 @@ int CostliestCard(const ContractScoring& scoring, CardSet cards) {
 int LowestPlainCard(const ContractScoring& scoring, CardSet cards) {
     const CardSet plain = cards & ~scoring.scoringCards;
     const CardSet from = plain != 0 ? plain : cards;
-    int best = LowestCard(from);
-    ForEachCard(from, [&](int card) {
-        if (RankValue(card) < RankValue(best))
-            best = card;
-    });
-    return best;
+    // The lowest rank present; of its cards, the first.
+    return LowestCard(from & RankCards(std::countr_zero(RanksOf(from))));
 }
 
+// The highest rank present: the highest card when it is of that rank, otherwise the first
+// card of that rank.
 int HighestByRank(CardSet cards) {
-    int best = HighestCard(cards);
-    ForEachCard(cards, [&](int card) {
-        if (RankValue(card) > RankValue(best))
-            best = card;
-    });
-    return best;
+    const int highest = HighestCard(cards);
+    const CardSet ofRank = cards & RankCards(std::bit_width(RanksOf(cards)) - 1);
+    return Contains(ofRank, highest) ? highest : LowestCard(ofRank);
 }
 
-int Lead(const TrickGame& game, CardSet hand) {
-    const ContractScoring& scoring = *game.scoring;
+int Lead(const ContractState& game, CardSet hand) {
+    const ContractScoring& scoring = ScoringOf(game.Contract);
     if (scoring.perTrick > 0)
         return HighestByRank(hand);
     return LowestPlainCard(scoring, hand);
 }
 
-int Follow(const TrickGame& game, CardSet following) {
-    const ContractScoring& scoring = *game.scoring;
-    const int best = game.trick[game.CurrentWinnerPosition()];
+int Follow(const ContractState& game, CardSet following) {
+    const ContractScoring& scoring = ScoringOf(game.Contract);
+    const int best = game.Trick[game.CurrentWinnerPosition()];
     int trickValue = scoring.perTrick;
-    for (int position = 0; position < game.played; ++position)
-        trickValue += scoring.cardPoints[game.trick[position]];
+    for (int position = 0; position < game.Played; ++position)
+        trickValue += scoring.cardPoints[game.Trick[position]];
     const CardSet winners = AboveInSuit(following, best);
     const CardSet losers = following & ~winners;
-    const bool last = game.played == SeatCount - 1;
+    const bool last = game.Played == SeatCount - 1;
 
     if (last) {
         // Take the trick when it pays, with the card that adds most to it.
@@ -81,8 +88,8 @@ int Follow(const TrickGame& game, CardSet following) {
     return LowestPlainCard(scoring, winners);
 }
 
-int Discard(const TrickGame& game, CardSet hand) {
-    const ContractScoring& scoring = *game.scoring;
+int Discard(const ContractState& game, CardSet hand) {
+    const ContractScoring& scoring = ScoringOf(game.Contract);
     if (scoring.perTrick > 0)
         return LowestPlainCard(scoring, hand);
     // A card that pays its taker stays at home; the costliest one goes.
@@ -95,9 +102,9 @@ int Discard(const TrickGame& game, CardSet hand) {
 
 } // namespace
 
-int TrickPolicyCard(const TrickGame& game) {
-    const CardSet hand = game.hands[game.ToPlay()];
-    if (game.played == 0)
+int TrickPolicyCard(const ContractState& game, int seat) {
+    const CardSet hand = game.Hands[seat];
+    if (game.Played == 0)
         return Lead(game, hand);
     const CardSet following = hand & SuitCards(game.LedSuit());
     if (following != 0)
@@ -105,8 +112,8 @@ int TrickPolicyCard(const TrickGame& game) {
     return Discard(game, hand);
 }
 
-int LayoutPolicyCard(const LayoutGame& game, int seat, CardSet layable) {
-    const CardSet hand = game.hands[seat];
+int LayoutPolicyCard(const ContractState& game, int seat, CardSet layable) {
+    const CardSet hand = game.Hands[seat];
     int bestCard = LowestCard(layable);
     int bestScore = -100;
     ForEachCard(layable, [&](int card) {
@@ -122,7 +129,7 @@ int LayoutPolicyCard(const LayoutGame& game, int seat, CardSet layable) {
             opened |= Bit(card - 1);
         if (rank >= JackRank && rank < Ace)
             opened |= Bit(card + 1);
-        opened &= ~game.laid;
+        opened &= ~game.Laid;
         score += 3 * CountOf(opened & hand) - 2 * CountOf(opened & ~hand);
         if (score > bestScore) {
             bestScore = score;

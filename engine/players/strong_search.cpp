@@ -1,9 +1,10 @@
 #include "engine/players/strong_search.h"
 
-#include "engine/players/contract_model.h"
+#include "engine/match/contract_state.h"
 #include "engine/players/hidden_deal_sampler.h"
 #include "engine/players/rollout_policy.h"
 #include "engine/random_source.h"
+#include "engine/rules/layout_rules.h"
 
 #include <cstdint>
 
@@ -71,16 +72,15 @@ HiddenCards HiddenCardsOf(const SeatKnowledge& knowledge, bool tricks) {
     return hidden;
 }
 
-void PlayOut(TrickGame& game) {
-    PlayTricksToEnd(game, TrickPolicyCard);
-}
-
-void FinishTurn(LayoutGame& game, int seat, bool again) {
-    FinishLayoutTurn(game, seat, again, LayoutPolicyCard);
-}
-
-void PlayOut(LayoutGame& game) {
-    PlayLayoutToEnd(game, LayoutPolicyCard);
+// Plays the contract to its end, every card the rollout policy's.
+void PlayOut(ContractState& game) {
+    if (!game.InLayoutContract()) {
+        for (int seat = game.ToPlay(); seat >= 0; seat = game.ToPlay())
+            game.Play(TrickPolicyCard(game, seat));
+        return;
+    }
+    for (int seat = game.ToPlay(); seat >= 0; seat = game.ToPlay())
+        game.Play(LayoutPolicyCard(game, seat, LayableCards(game.Hands[seat], game.Laid)));
 }
 
 // The candidate with the best total; the first in slot order on a tie.
@@ -96,20 +96,19 @@ int BestSlot(const std::vector<int>& slots, const std::vector<std::int64_t>& tot
 // Deals the unseen cards `samples` times and, in each deal, plays every candidate slot out
 // from `start` to the contract's end (the same deals for every candidate); the candidate
 // best for the seat's own score on average wins.
-template <typename Game, typename PlayCard>
-int BestOnAverage(const SeatKnowledge& knowledge, const HiddenCards& hidden, Game start,
-                  int samples, const std::vector<int>& slots, PlayCard playCard) {
+int BestOnAverage(const SeatKnowledge& knowledge, const HiddenCards& hidden, ContractState start,
+                  int samples, const std::vector<int>& slots) {
     Pcg32 random(SeedOf(knowledge));
     std::vector<std::int64_t> totals(slots.size(), 0);
     const CardSet own = HandSet(knowledge.hand);
     for (int sample = 0; sample < samples; ++sample) {
-        start.hands = SampleHiddenHands(hidden, random);
-        start.hands[knowledge.seat] = own;
+        start.Hands = SampleHiddenHands(hidden, random);
+        start.Hands[knowledge.seat] = own;
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            Game game = start;
-            playCard(game, knowledge.hand[slots[i]]);
+            ContractState game = start;
+            game.Play(knowledge.hand[slots[i]]);
             PlayOut(game);
-            totals[i] += game.points[knowledge.seat];
+            totals[i] += game.Points[knowledge.seat];
         }
     }
     return BestSlot(slots, totals);
@@ -122,14 +121,16 @@ int StrongSearch::TrickSlot(const SeatKnowledge& knowledge) const {
     if (slots.size() == 1)
         return slots.front();
 
-    TrickGame start;
-    start.scoring = &ScoringOf(knowledge.contract);
-    start.leader = knowledge.leader;
-    start.trick = knowledge.trick;
-    while (start.played < SeatCount && start.trick[start.played] != NoCard)
-        ++start.played;
+    ContractState start;
+    start.Contract = knowledge.contract;
+    start.Chooser = knowledge.chooser;
+    start.Leader = knowledge.leader;
+    start.Trick = knowledge.trick;
+    while (start.Played < SeatCount && start.Trick[start.Played] != NoCard)
+        ++start.Played;
+    start.AwaitCard(knowledge.seat);
     return BestOnAverage(knowledge, HiddenCardsOf(knowledge, true), start, budget_.trickSamples,
-                         slots, [](TrickGame& game, int card) { game.Play(card); });
+                         slots);
 }
 
 int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
@@ -137,18 +138,16 @@ int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
     if (slots.size() == 1)
         return slots.front();
 
-    LayoutGame start;
-    start.chooser = knowledge.chooser;
-    start.circuitStart = knowledge.leader;
-    start.step = (knowledge.seat - knowledge.leader) & 3;
-    start.laid = FlagSet(knowledge.laid);
+    ContractState start;
+    start.Contract = MavoLayout;
+    start.Chooser = knowledge.chooser;
+    start.Leader = knowledge.leader;
+    start.Laid = FlagSet(knowledge.laid);
     const HiddenCards hidden = HiddenCardsOf(knowledge, false);
     for (int count : hidden.counts)
-        start.finished += count == 0 ? 1 : 0;
-    const int seat = knowledge.seat;
-    return BestOnAverage(
-        knowledge, hidden, start, budget_.laySamples, slots,
-        [seat](LayoutGame& game, int card) { FinishTurn(game, seat, game.Lay(seat, card)); });
+        start.FinishedSeats += count == 0 ? 1 : 0;
+    start.AwaitCard(knowledge.seat);
+    return BestOnAverage(knowledge, hidden, start, budget_.laySamples, slots);
 }
 
 int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
@@ -169,21 +168,13 @@ int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
         std::array<CardSet, SeatCount> hands = SampleHiddenHands(hidden, random);
         hands[seat] = own;
         for (std::size_t i = 0; i < open.size(); ++i) {
-            if (open[i] == MavoLayout) {
-                LayoutGame game;
-                game.hands = hands;
-                game.chooser = seat;
-                game.circuitStart = seat;
-                PlayOut(game);
-                totals[i] += game.points[seat];
-            } else {
-                TrickGame game;
-                game.scoring = &ScoringOf(open[i]);
-                game.hands = hands;
-                game.leader = seat;
-                PlayOut(game);
-                totals[i] += game.points[seat];
-            }
+            ContractState game;
+            game.Contract = open[i];
+            game.Hands = hands;
+            game.Chooser = seat;
+            game.Start();
+            PlayOut(game);
+            totals[i] += game.Points[seat];
         }
     }
     // Every contract is played once by each chooser anyway: what counts is how much
