@@ -32,7 +32,7 @@ void SetUpLayoutAllLaid() {
     Window->CardTable().CurrentGame = mavo::MavoLayout;
     Window->CardTable().Laid.fill(true);
     FullHand(*Window);
-    Window->CardTable().GameCaption = "Current Game: Mavo";
+    Window->CardTable().Captions.Game = mavo::MavoLayout;
 }
 
 // Scale Table to Window on or off, the table widget this large.
@@ -57,8 +57,7 @@ void BM_RepaintTableTrickContract(benchmark::State& state) {
     Window->CardTable().Laid.fill(false);
     FullHand(*Window);
     Window->CardTable().Trick = {8, 31, 15, mavo::NoCard};
-    Window->CardTable().GameCaption = "Current Game: Total";
-    Window->CardTable().HandCaption = "Hand: Sandra";
+    Window->CardTable().Captions = {mavo::Total, 2, "Sandra"};
     for (auto _ : state)
         Window->RepaintTable();
     state.counters["images"] = 15;
@@ -126,8 +125,7 @@ void BM_RepaintAidsTrickContract(benchmark::State& state) {
     table.Leader = 1;
     table.Trick = {8, 31, 15, mavo::NoCard};
     table.Seats[0].Cards = {0, 9, 18, 27, 12, 13, 22, 30};
-    table.GameCaption = "Current Game: Total";
-    table.HandCaption = "Hand: Sandra";
+    table.Captions = {mavo::Total, 2, "Sandra"};
     SetUpAids();
     for (auto _ : state)
         Window->RepaintTable();

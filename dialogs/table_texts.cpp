@@ -2,11 +2,8 @@
 
 #include "engine/cards.h"
 #include "engine/match/match.h"
-#include "engine/rules/contracts.h"
 
 #include <QCoreApplication>
-
-#include <string_view>
 
 namespace mavo {
 
@@ -45,9 +42,6 @@ constexpr SeatAnnouncement SeatAnnouncements[] = {
     {Announcement::What::Finished, QT_TRANSLATE_NOOP("TableTexts", "%1 finished the game"),
      QT_TRANSLATE_NOOP("TableTexts", "You finished the game")},
 };
-
-constexpr std::string_view GamePrefix = "Current Game: ";
-constexpr std::string_view HandPrefix = "Hand: ";
 
 } // namespace
 
@@ -90,19 +84,16 @@ QString AnnouncementText(const Match& table, const Announcement& announcement) {
     return {};
 }
 
-QString TableCaptionText(const std::string& caption) {
-    const std::string_view text(caption);
-    if (text.starts_with(GamePrefix)) {
-        const std::string_view name = text.substr(GamePrefix.size());
-        for (int contract = 0; contract < ContractCount; ++contract) {
-            if (name == rules::Contracts[contract].name)
-                return TableTexts::tr("Current Game: %1").arg(ContractNameText(contract));
-        }
-    } else if (text.starts_with(HandPrefix)) {
-        return TableTexts::tr("Hand: %1")
-            .arg(SeatNameText(std::string(text.substr(HandPrefix.size()))));
-    }
-    return QString::fromStdString(caption);
+QString GameCaptionText(const TableCaptions& captions) {
+    if (!captions.ShowsGame())
+        return {};
+    return TableTexts::tr("Current Game: %1").arg(ContractNameText(captions.Game));
+}
+
+QString HandCaptionText(const TableCaptions& captions) {
+    if (!captions.ShowsHand())
+        return {};
+    return TableTexts::tr("Hand: %1").arg(SeatNameText(captions.HandName));
 }
 
 } // namespace mavo

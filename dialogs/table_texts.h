@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/match/announcement.h"
+#include "engine/table_captions.h"
 
 #include <QString>
 
@@ -28,7 +29,9 @@ QString SeatNameText(const Match& table, int seat);
 // with the seat's name as it stands now.
 QString AnnouncementText(const Match& table, const Announcement& announcement);
 
-// A caption of the table ("Current Game: <contract>", "Hand: <name>").
-QString TableCaptionText(const std::string& caption);
+// The table's captions, each empty while it is not shown: "Current Game: <contract>", and
+// "Hand: <name>" with the winner's name as it was when the trick was won.
+QString GameCaptionText(const TableCaptions& captions);
+QString HandCaptionText(const TableCaptions& captions);
 
 } // namespace mavo

@@ -6,12 +6,12 @@
 #include "engine/players/computer_player.h"
 #include "engine/random_source.h"
 #include "engine/seat_view.h"
+#include "engine/table_captions.h"
 #include "engine/table_host.h"
 #include "engine/trick_pauses.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 namespace mavo {
 
@@ -31,8 +31,8 @@ public:
     MavoTable& operator=(const MavoTable&) = delete;
 
     // --- What the table shows beside the match ---
-    std::string GameCaption;
-    std::string HandCaption;
+    // The contract and the trick winner the captions name.
+    TableCaptions Captions;
     // The table takes the human's presses: the runner waits for the human's move.
     bool AcceptClicks = false;
     // The pause after each completed trick; only its length is the player's to choose.

@@ -189,12 +189,9 @@ bool MavoTable::Present(const MatchEvent& event) {
         host_.CardPlayed(event.seat, event.card);
         return false;
     case Kind::TrickWon: {
-        // The caption keeps its prefix from trick to trick; only the name changes.
-        static constexpr std::string_view handPrefix = "Hand: ";
-        if (!HandCaption.starts_with(handPrefix))
-            HandCaption.assign(handPrefix);
-        HandCaption.resize(handPrefix.size());
-        HandCaption.append(Seats[event.seat].Name);
+        // The caption keeps the name the winner has now, whatever it is called later.
+        Captions.HandSeat = event.seat;
+        Captions.HandName = Seats[event.seat].Name;
         host_.TrickSettled(event.seat, event.value);
         RequestPaint();
         host_.RepaintNow();
@@ -242,8 +239,9 @@ void MavoTable::AnnounceSeat(Announcement::What what, int seat) {
 }
 
 void MavoTable::SetGameCaption() {
-    GameCaption.assign("Current Game: ").append(GameName(CurrentGame));
-    HandCaption.clear();
+    Captions.Game = CurrentGame;
+    Captions.HandSeat = -1;
+    Captions.HandName.clear();
 }
 
 PlayResult MavoTable::HumanPlay(int slot, int position) {

@@ -114,10 +114,10 @@ TableWords DescribeTable(const MavoTable& table, int framedSlot) {
     QStringList sentences;
     if (table.MatchOver())
         sentences << TableDescription::tr("The match is over.");
-    if (!table.GameCaption.empty())
-        sentences << TableCaptionText(table.GameCaption) + QLatin1Char('.');
-    if (table.CurrentGame > MavoLayout && !table.HandCaption.empty())
-        sentences << TableCaptionText(table.HandCaption) + QLatin1Char('.');
+    if (table.Captions.ShowsGame())
+        sentences << GameCaptionText(table.Captions) + QLatin1Char('.');
+    if (table.CurrentGame > MavoLayout && table.Captions.ShowsHand())
+        sentences << HandCaptionText(table.Captions) + QLatin1Char('.');
     sentences << Lead(table);
     sentences << Hand(table);
     if (table.CurrentGame > MavoLayout) {

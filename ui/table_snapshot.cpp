@@ -35,8 +35,8 @@ TableSnapshot SnapshotOf(const Match& match, const TableSide& side) {
     snapshot.Contract = match.CurrentGame;
     snapshot.Trick = match.Trick;
     snapshot.Laid = match.Laid;
-    snapshot.GameCaption = TableCaptionText(side.GameCaption);
-    snapshot.HandCaption = TableCaptionText(side.HandCaption);
+    snapshot.GameCaption = GameCaptionText(side.Captions);
+    snapshot.HandCaption = HandCaptionText(side.Captions);
     const TCards& human = match.Seats[HumanSeat];
     snapshot.HumanName = SeatNameText(human.Name);
     for (int seat = 0; seat < SeatCount; ++seat) {
@@ -53,8 +53,7 @@ TableSnapshot SnapshotOf(const Match& match, const TableSide& side) {
 }
 
 TableSnapshot SnapshotOf(const MavoTable& table, const TableAids& aids, int framedPlace) {
-    return SnapshotOf(
-        table, {table.GameCaption, table.HandCaption, table.AcceptClicks, &aids, framedPlace});
+    return SnapshotOf(table, {table.Captions, table.AcceptClicks, &aids, framedPlace});
 }
 
 } // namespace mavo

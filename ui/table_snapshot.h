@@ -2,12 +2,12 @@
 
 #include "engine/cards.h"
 #include "engine/match/match.h"
+#include "engine/table_captions.h"
 #include "ui/shown_hand.h"
 
 #include <QString>
 
 #include <array>
-#include <string>
 
 class TableAids;
 
@@ -63,9 +63,8 @@ struct TableSnapshot {
 
 // What the window keeps beside a match that the table shows.
 struct TableSide {
-    // The captions as the runner writes them ("Current Game: ...", "Hand: ...").
-    std::string GameCaption;
-    std::string HandCaption;
+    // What the captions name, as the runner keeps it.
+    TableCaptions Captions;
     // The table waits for seat 0's card.
     bool TakesPresses = false;
     // The aids' state, or none for a table shown without them.

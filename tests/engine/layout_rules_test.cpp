@@ -42,12 +42,18 @@ TEST(LayoutRules, OpeningPassWhenTheHumanHoldsNoJack) {
                     {12, 17, 18, 19, 21, 22, 23, 24},
                     {20, 25, 26, 27, 28, 29, 30, 31}});
     };
+    // The contract each line was shown under: the pass is still shown under the old captions.
+    std::vector<int> captionShown;
+    f.host.afterEvent = [&] { captionShown.push_back(f.table.Captions.Game); };
     f.table.NewMatch();
     EXPECT_THAT(f.host.Take(),
                 ElementsAre("deal", "erase", "beep", "choose 0 0", "beep",
                             "information: You passed", "play 1 4", "play 2 12", "play 3 20"));
-    EXPECT_EQ(f.table.GameCaption, "Current Game: Mavo");
-    EXPECT_EQ(f.table.HandCaption, "");
+    EXPECT_THAT(captionShown,
+                ElementsAre(NoContract, NoContract, NoContract, NoContract, NoContract, NoContract,
+                            MavoLayout, MavoLayout, MavoLayout));
+    EXPECT_EQ(f.table.Captions.Game, MavoLayout);
+    EXPECT_FALSE(f.table.Captions.ShowsHand());
     EXPECT_EQ(f.table.Leader, 0);
     EXPECT_TRUE(f.table.AcceptClicks);
     EXPECT_EQ(f.FirstLegalSlot(), 3) << "the ten of hearts now fits under the jack";

@@ -5,8 +5,19 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace mavo {
+
+// Captions in a failed comparison: {contract, winner's seat, "winner's name"}.
+inline void PrintTo(const TableCaptions& captions, std::ostream* out) {
+    *out << '{' << captions.Game << ", " << captions.HandSeat << ", \"" << captions.HandName
+         << "\"}";
+}
+
+} // namespace mavo
 
 namespace mavo::testing {
 
@@ -124,7 +135,7 @@ struct TableFixture {
         table.GamesPlayed = chooser;
         table.ChoosePending = false;
         table.AcceptClicks = true;
-        table.GameCaption = "Current Game: " + MavoTable::GameName(contract);
+        table.Captions.Game = contract;
     }
 
     static int SlotX(int slot) { return 20 + 74 * slot + 30; }

@@ -113,8 +113,8 @@ TEST(TableState, FreshWindowShowsNoContract) {
     EXPECT_FALSE(f.host.paintRequested);
     EXPECT_EQ(t.SeatsWithCards(), 0);
     EXPECT_TRUE(std::all_of(t.Trick.begin(), t.Trick.end(), [](int c) { return c == -1; }));
-    EXPECT_TRUE(t.HandCaption.empty());
-    EXPECT_TRUE(t.GameCaption.empty());
+    EXPECT_FALSE(t.Captions.ShowsHand());
+    EXPECT_FALSE(t.Captions.ShowsGame());
 }
 
 TEST(TableState, DealGivesFourHandsOfTheWholeDeckInDrawingOrder) {

@@ -40,7 +40,7 @@ TEST_P(CircuitCutTest, HumanThenTheSeatsAfterThenTheLeadInFromTheWinner) {
     f.PressSlot(0);
     EXPECT_THAT(f.host.Take(), ElementsAreArray(c.afterPress));
     EXPECT_EQ(f.table.Leader, c.leader);
-    EXPECT_EQ(f.table.HandCaption, "Hand: " + f.table.Seats[c.leader].Name);
+    EXPECT_EQ(f.table.Captions, (TableCaptions{Wist, c.leader, f.table.Seats[c.leader].Name}));
     EXPECT_EQ(f.table.Seats[c.leader].Score, 50);
     EXPECT_TRUE(f.table.AcceptClicks);
     EXPECT_TRUE(f.host.paintRequested);
@@ -124,16 +124,17 @@ TEST(TurnDriver, TheChosenTrickPauseChangesOnlyThePausesLength) {
     }
 }
 
-TEST(TurnDriver, TheCaptionNamesTheHumanAsNamedNow) {
+TEST(TurnDriver, TheCaptionNamesTheWinnerAsNamedWhenTheTrickIsWon) {
     TableFixture f;
     f.StartContract(Wist, 0, 0);
     f.SetHands(OneSuitEach);
     f.table.Seats[0].Name = "Ada";
     f.PressSlot(3);
-    EXPECT_EQ(f.table.HandCaption, "Hand: Ada");
+    EXPECT_EQ(f.table.Captions, (TableCaptions{Wist, 0, "Ada"}));
     f.table.Seats[0].Name = "";
     f.PressSlot(4);
-    EXPECT_EQ(f.table.HandCaption, "Hand: ");
+    EXPECT_EQ(f.table.Captions, (TableCaptions{Wist, 0, ""}));
+    EXPECT_TRUE(f.table.Captions.ShowsHand());
 }
 
 TEST(TurnDriver, ContractEndShowsScoresThenDealsAndOpensTheNextChooser) {
@@ -155,8 +156,8 @@ TEST(TurnDriver, ContractEndShowsScoresThenDealsAndOpensTheNextChooser) {
     EXPECT_EQ(f.table.Chooser, 1);
     EXPECT_EQ(f.table.Leader, 1);
     EXPECT_EQ(f.table.CurrentGame, Levate);
-    EXPECT_EQ(f.table.GameCaption, "Current Game: Levate");
-    EXPECT_EQ(f.table.HandCaption, "");
+    EXPECT_EQ(f.table.Captions.Game, Levate);
+    EXPECT_FALSE(f.table.Captions.ShowsHand());
     EXPECT_EQ(f.table.Seats[0].Score, 50);
     EXPECT_EQ(MavoTable::CardCount(f.table.Seats[0]), 8);
     EXPECT_EQ(f.host.modalWhileAccepting, 0);
@@ -226,8 +227,8 @@ TEST(TurnDriver, NewDealsClearsTheTableAndLetsTheHumanChoose) {
     f.table.NewMatch();
     EXPECT_THAT(f.host.Take(), ElementsAre("deal", "erase", "beep", "choose 0 3"));
     EXPECT_EQ(f.table.CurrentGame, Total);
-    EXPECT_EQ(f.table.GameCaption, "Current Game: Total");
-    EXPECT_EQ(f.table.HandCaption, "");
+    EXPECT_EQ(f.table.Captions.Game, Total);
+    EXPECT_FALSE(f.table.Captions.ShowsHand());
     EXPECT_FALSE(f.table.ChoosePending);
     EXPECT_TRUE(f.table.PlayedGames[0][Total]);
     EXPECT_TRUE(f.table.AcceptClicks);

@@ -14,8 +14,7 @@ void SetUpTrickContract(TfrmMavo& window) {
     window.CardTable().CurrentGame = mavo::Wist;
     window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
     window.CardTable().Trick = {8, 31, mavo::NoCard, mavo::NoCard};
-    window.CardTable().HandCaption = "Hand: Jack";
-    window.CardTable().GameCaption = "Current Game: Wist";
+    window.CardTable().Captions = {mavo::Wist, 1, "Jack"};
 }
 
 } // namespace

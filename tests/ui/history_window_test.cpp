@@ -32,14 +32,14 @@ struct TableSnapshot {
     std::array<bool, mavo::DeckSize> laid;
     int leader, chooser, contract, gamesPlayed;
     bool choosePending, skipNext, acceptClicks;
-    std::string gameCaption, handCaption;
+    mavo::TableCaptions captions;
     std::vector<std::string> finishOrder;
 
     explicit TableSnapshot(const mavo::MavoTable& t)
         : seats(t.Seats), played(t.PlayedGames), trick(t.Trick), laid(t.Laid), leader(t.Leader),
           chooser(t.Chooser), contract(t.CurrentGame), gamesPlayed(t.GamesPlayed),
           choosePending(t.ChoosePending), skipNext(t.SkipNext), acceptClicks(t.AcceptClicks),
-          gameCaption(t.GameCaption), handCaption(t.HandCaption), finishOrder(t.FinishOrder) {}
+          captions(t.Captions), finishOrder(t.FinishOrder) {}
 
     bool operator==(const TableSnapshot& other) const {
         for (int seat = 0; seat < mavo::SeatCount; ++seat) {
@@ -52,8 +52,7 @@ struct TableSnapshot {
                leader == other.leader && chooser == other.chooser && contract == other.contract &&
                gamesPlayed == other.gamesPlayed && choosePending == other.choosePending &&
                skipNext == other.skipNext && acceptClicks == other.acceptClicks &&
-               gameCaption == other.gameCaption && handCaption == other.handCaption &&
-               finishOrder == other.finishOrder;
+               captions == other.captions && finishOrder == other.finishOrder;
     }
 };
 

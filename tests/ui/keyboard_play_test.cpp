@@ -34,7 +34,7 @@ void SetUpContract(TfrmMavo& window, int contract, int leader) {
     window.CardTable().ChoosePending = false;
     window.CardTable().CurrentGame = contract;
     window.CardTable().PlayedGames[0][contract] = true;
-    window.CardTable().GameCaption = "Current Game: " + mavo::MavoTable::GameName(contract);
+    window.CardTable().Captions.Game = contract;
     window.CardTable().Leader = leader;
     DealFixedHands(window, contract == mavo::MavoLayout);
     for (int seat = leader; leader != 0 && seat < 4; ++seat)
@@ -152,7 +152,7 @@ private slots:
         QTest::keyEvent(QTest::Press, window.Table(), Qt::Key_Return, {}, -1);
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QCOMPARE(window.CardTable().Seats[0].Cards[0], mavo::NoCard);
-        QCOMPARE(window.CardTable().HandCaption, std::string("Hand: Jack"));
+        QCOMPARE(window.Snapshot().HandCaption, QStringLiteral("Hand: Jack"));
         const auto handAfterPlay = window.CardTable().Seats[0].Cards;
         QApplication::sendEvent(window.Table(), &repeat);
         QCOMPARE(window.CardTable().Seats[0].Cards, handAfterPlay);

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(window.CardTable().Seats[0].Name, std::string("You"));
         QCOMPARE(window.CardTable().CurrentGame, -1);
         QVERIFY(window.CardTable().AcceptClicks);
-        QVERIFY(window.CardTable().HandCaption.empty());
+        QVERIFY(window.Snapshot().HandCaption.isEmpty());
         QVERIFY(!window.NeedsPaint);
         QVERIFY(!window.Painting);
         QCOMPARE(QFile(table.directory.filePath("Mavo.ini")).size(), 20);

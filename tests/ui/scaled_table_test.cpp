@@ -99,8 +99,7 @@ private slots:
         window.CardTable().CurrentGame = mavo::Wist;
         window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, mavo::NoCard};
         window.CardTable().Trick = {8, mavo::NoCard, mavo::NoCard, mavo::NoCard};
-        window.CardTable().HandCaption = "Hand: Jack";
-        window.CardTable().GameCaption = "Current Game: Wist";
+        window.CardTable().Captions = {mavo::Wist, 1, "Jack"};
         window.RepaintTable();
         const QImage& surface = window.Surface();
         QCOMPARE(surface.size(), QSize(1464, 860));

@@ -95,7 +95,7 @@ void SetUpContract(TfrmMavo& window, int contract, int leader,
     table.ChoosePending = false;
     table.CurrentGame = contract;
     table.PlayedGames[0][contract] = true;
-    table.GameCaption = "Current Game: " + mavo::MavoTable::GameName(contract);
+    table.Captions.Game = contract;
     table.Leader = leader;
     for (int seat = 0; seat < 4; ++seat)
         table.Seats[seat].Cards = hands[seat];

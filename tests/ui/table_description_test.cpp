@@ -34,8 +34,7 @@ TEST_F(DescribeTableTest, BeforeTheFirstMatchNothingIsUnderWay) {
 
 TEST_F(DescribeTableTest, ATrickContractGivesCaptionsLeadHandTrickBySeatAndTheFramedCard) {
     table.CurrentGame = Wist;
-    table.GameCaption = "Current Game: Wist";
-    table.HandCaption = "Hand: Jack";
+    table.Captions = {Wist, 1, "Jack"};
     table.Leader = 2;
     SetHand({CardOf(Clubs, Seven), NoCard, CardOf(Clubs, Ace), CardOf(Hearts, Ten), NoCard, NoCard,
              NoCard, CardOf(Spades, Queen)});
@@ -66,8 +65,7 @@ TEST_F(DescribeTableTest, TheHumanIsNamedAsOnTheTableAndAnEmptyNameStillSaysYou)
 
 TEST_F(DescribeTableTest, TheLayoutContractGivesItsFourRowsAndNoTrick) {
     table.CurrentGame = MavoLayout;
-    table.GameCaption = "Current Game: Mavo";
-    table.HandCaption = "Hand: Ben"; // left over; the layout contract does not show it
+    table.Captions = {MavoLayout, 3, "Ben"}; // the hand caption is left over; not shown
     table.Leader = 1;
     SetHand({NoCard, CardOf(Hearts, Seven), NoCard, NoCard, NoCard, NoCard, NoCard, NoCard});
     for (int rank = Nine; rank <= Queen; ++rank)

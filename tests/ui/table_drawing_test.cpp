@@ -22,8 +22,7 @@ void SetUpTrickContract(TfrmMavo& window) {
     window.CardTable().Seats[0].Cards = {0, 9, 18, 27, 4, 13, 22, 31};
     window.CardTable().Seats[0].Cards[3] = mavo::NoCard;
     window.CardTable().Trick = {mavo::NoCard, mavo::NoCard, mavo::NoCard, mavo::NoCard};
-    window.CardTable().GameCaption = "Current Game: Wist";
-    window.CardTable().HandCaption = "Hand: Jack";
+    window.CardTable().Captions = {mavo::Wist, 1, "Jack"};
 }
 
 // Shows the window and draws the trick contract above on it.
@@ -94,8 +93,7 @@ private slots:
         window.CardTable().Seats[0].Cards = {1, 2, 3, 5, 6, 7, 9, 10};
         window.CardTable().Laid[0] = window.CardTable().Laid[12] = window.CardTable().Laid[31] =
             true;
-        window.CardTable().GameCaption = "Current Game: Mavo";
-        window.CardTable().HandCaption = "Hand: Jack";
+        window.CardTable().Captions = {mavo::MavoLayout, 1, "Jack"};
         window.RepaintTable();
         const QImage& surface = window.Surface();
 

@@ -151,7 +151,9 @@ private slots:
         TableAids aids;
         aids.On = true;
         const mavo::TableSnapshot table =
-            mavo::SnapshotOf(match, {"Current Game: Wist", "Hand: Jack", false, &aids, 2});
+            mavo::SnapshotOf(match, {{mavo::Wist, 1, "Jack"}, false, &aids, 2});
+        QCOMPARE(table.GameCaption, QStringLiteral("Current Game: Wist"));
+        QCOMPARE(table.HandCaption, QStringLiteral("Hand: Jack"));
         QCOMPARE(table.Hand, match.Seats[mavo::HumanSeat].Cards);
         QCOMPARE(table.Shown.Count, 7);
         QCOMPARE(table.CardCounts[2], 2);
@@ -165,8 +167,18 @@ private slots:
         QCOMPARE(table.Aids.TurnSeat, -1);
         QCOMPARE(table.Aids.Playable, 0u);
         // Without the aids their part stays empty.
-        const mavo::TableSnapshot plain = mavo::SnapshotOf(match, {"", "", true, nullptr, -1});
+        const mavo::TableSnapshot plain = mavo::SnapshotOf(match, {{}, true, nullptr, -1});
         QVERIFY(!plain.Aids.On);
+        // No caption shown: none is drawn.
+        QVERIFY(plain.GameCaption.isEmpty());
+        QVERIFY(plain.HandCaption.isEmpty());
+        // The hand caption says the name the winner had when the trick was won, not the one
+        // the seat has since taken; the name under the hand is the new one.
+        match.Seats[mavo::HumanSeat].Name = "Bo";
+        const mavo::TableSnapshot renamed =
+            mavo::SnapshotOf(match, {{mavo::Wist, mavo::HumanSeat, "Ada"}, true, nullptr, -1});
+        QCOMPARE(renamed.HandCaption, QStringLiteral("Hand: Ada"));
+        QCOMPARE(renamed.HumanName, QStringLiteral("Bo"));
     }
 };
 

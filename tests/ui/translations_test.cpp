@@ -123,26 +123,53 @@ private slots:
     }
 
     void captionsAndNames_data() {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<int>("winner");
+        QTest::addColumn<QString>("winnersName");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("contract") << "Current Game: Heart King"
-                                  << "Laufendes Spiel: Herzkönig";
-        QTest::newRow("layout contract") << "Current Game: Mavo"
-                                         << "Laufendes Spiel: Mavo";
-        QTest::newRow("trick winner") << "Hand: Sandra"
-                                      << "Stich: Sandra";
-        QTest::newRow("the player's trick") << "Hand: You"
-                                            << "Stich: Sie";
-        QTest::newRow("no caption") << ""
-                                    << "";
+        // Each row gives the game caption, then the hand caption, one per line.
+        QTest::newRow("contract") << int(mavo::HeartKing) << -1 << ""
+                                  << "Current Game: Heart King\n"
+                                  << "Laufendes Spiel: Herzkönig\n";
+        QTest::newRow("layout contract") << int(mavo::MavoLayout) << -1 << ""
+                                         << "Current Game: Mavo\n"
+                                         << "Laufendes Spiel: Mavo\n";
+        QTest::newRow("trick winner") << int(mavo::Total) << 2 << "Sandra"
+                                      << "Current Game: Total\nHand: Sandra"
+                                      << "Laufendes Spiel: Alles\nStich: Sandra";
+        QTest::newRow("the player's trick") << int(mavo::Wist) << 0 << "You"
+                                            << "Current Game: Wist\nHand: You"
+                                            << "Laufendes Spiel: Wist\nStich: Sie";
+        QTest::newRow("the player's trick under a name") << int(mavo::Wist) << 0 << "Bo"
+                                                         << "Current Game: Wist\nHand: Bo"
+                                                         << "Laufendes Spiel: Wist\nStich: Bo";
+        // A name that reads like a caption is only a name.
+        QTest::newRow("a name like a caption")
+            << int(mavo::Wist) << 0 << "Current Game: Total"
+            << "Current Game: Wist\nHand: Current Game: Total"
+            << "Laufendes Spiel: Wist\nStich: Current Game: Total";
+        QTest::newRow("the player's trick under an empty name") << int(mavo::Wist) << 0 << ""
+                                                                << "Current Game: Wist\nHand: "
+                                                                << "Laufendes Spiel: Wist\nStich: ";
+        QTest::newRow("no caption") << int(mavo::NoContract) << -1 << ""
+                                    << "\n"
+                                    << "\n";
     }
 
     void captionsAndNames() {
+        QFETCH(int, contract);
+        QFETCH(int, winner);
+        QFETCH(QString, winnersName);
         QFETCH(QString, english);
         QFETCH(QString, german);
-        QCOMPARE(mavo::TableCaptionText(english.toStdString()), english);
+        const mavo::TableCaptions captions{contract, winner, winnersName.toStdString()};
+        const auto shown = [&] {
+            return mavo::GameCaptionText(captions) + '\n' + mavo::HandCaptionText(captions);
+        };
+        QCOMPARE(shown(), english);
         const Translations translations(QStringList{"de"});
-        QCOMPARE(mavo::TableCaptionText(english.toStdString()), german);
+        QCOMPARE(shown(), german);
         QCOMPARE(mavo::SeatNameText("You"), QStringLiteral("Sie"));
         QCOMPARE(mavo::SeatNameText("Jack"), QStringLiteral("Jack"));
         QCOMPARE(mavo::ContractNameText(6), QStringLiteral("Kreuz-Zehn"));

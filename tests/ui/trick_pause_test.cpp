@@ -78,7 +78,7 @@ private slots:
         const mavo::MavoTable& cards = window.CardTable();
         QCOMPARE(cards.Trick, (std::array<int, 4>{4, 16, 24, 2}));
         QVERIFY(!cards.AcceptClicks);
-        QCOMPARE(cards.HandCaption, std::string("Hand: Jack"));
+        QCOMPARE(window.Snapshot().HandCaption, QStringLiteral("Hand: Jack"));
 
         // The window repaints and answers during the pause.
         PaintCounter paints(window.Table());
