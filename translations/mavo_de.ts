@@ -38,6 +38,18 @@
 <context>
     <name>HistoryFailure</name>
     <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2).</source>
+        <translation>Der Verlauf %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
         <source>another program&apos;s database</source>
         <translation>Datenbank eines anderen Programms</translation>
     </message>

@@ -38,6 +38,18 @@
 <context>
     <name>HistoryFailure</name>
     <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2).</source>
+        <translation>L&apos;historique %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
         <source>another program&apos;s database</source>
         <translation>base de données d&apos;un autre programme</translation>
     </message>

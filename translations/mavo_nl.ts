@@ -38,6 +38,18 @@
 <context>
     <name>HistoryFailure</name>
     <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2).</source>
+        <translation>De geschiedenis %1 kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
         <source>another program&apos;s database</source>
         <translation>database van een ander programma</translation>
     </message>
