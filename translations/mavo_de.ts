@@ -590,7 +590,18 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>es ist keine gewöhnliche Datei, und nur eine gewöhnliche Datei wird ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>mavo</name>
+    <message>
+        <source>the history could not be written to standard output: %1</source>
+        <translation>der Verlauf konnte nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
     <message>
         <source>there is no history at %1 yet</source>
         <translation>unter %1 gibt es noch keinen Verlauf</translation>

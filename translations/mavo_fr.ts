@@ -590,7 +590,18 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, et seul un fichier ordinaire est remplacé</translation>
+    </message>
+</context>
+<context>
     <name>mavo</name>
+    <message>
+        <source>the history could not be written to standard output: %1</source>
+        <translation>l&apos;historique n&apos;a pas pu être écrit sur la sortie standard&#xa0;: %1</translation>
+    </message>
     <message>
         <source>there is no history at %1 yet</source>
         <translation>il n&apos;y a pas encore d&apos;historique dans %1</translation>
