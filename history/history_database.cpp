@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 #include <iterator>
@@ -88,6 +89,47 @@ void CheckIdentity(const FileIdentity& identity, const QString& path) {
                              QCoreApplication::translate("HistoryFailure", "tables are missing"));
 }
 
+// Throws unless what bears the name is a regular file, or a link to one: SQLite would
+// otherwise write its journal beside a device (or beside a link's missing target) and use
+// the device itself as the history. A name that is not there at all is fine.
+void CheckRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile() || (!info.exists() && !info.isSymLink()))
+        return;
+    throw HistoryFailure(HistoryFailure::Kind::NotAHistory, path,
+                         QCoreApplication::translate("HistoryFailure", "not a regular file"));
+}
+
+// The connect options and name of a read-only connection that leaves nothing beside the
+// file. Where no write-ahead log and no shared-memory index stand beside it, no copy of
+// the game has the file open and all of it is in the file itself: SQLite is told that the
+// file does not change, and makes neither of the two. Otherwise the ones there are used.
+void ReadWithoutSideFiles(QSqlDatabase& database, const QString& path) {
+    const bool sideFiles = QFileInfo::exists(path + QStringLiteral("-wal")) ||
+                           QFileInfo::exists(path + QStringLiteral("-shm"));
+    QString options = QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+                          .arg(HistoryDatabase::BusyTimeoutMs);
+    if (sideFiles) {
+        database.setDatabaseName(path);
+    } else {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        database.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    }
+    database.setConnectOptions(options);
+}
+
+// Throws unless SQLite's quick check of every page finds nothing wrong.
+void CheckPages(const QSqlDatabase& database, const QString& path) {
+    QSqlQuery check = ExecuteText(database, QStringLiteral("PRAGMA quick_check"), path);
+    QString verdict;
+    if (check.next())
+        verdict = check.value(0).toString();
+    if (verdict != QLatin1String("ok"))
+        throw HistoryFailure(HistoryFailure::Kind::NotAHistory, path, verdict);
+}
+
 // Removes a connection once every handle on it is gone.
 void DropConnection(const QString& name) {
     {
@@ -100,10 +142,18 @@ void DropConnection(const QString& name) {
 
 } // namespace
 
-HistoryDatabase::HistoryDatabase(QString path) : path_(std::move(path)) {
+HistoryDatabase::HistoryDatabase(QString path, Access access)
+    : path_(std::move(path)), access_(access) {
     if (path_.isEmpty())
-        throw HistoryFailure(HistoryFailure::Kind::CannotWrite, path_,
+        throw HistoryFailure(access_ == Access::Read ? HistoryFailure::Kind::CannotRead
+                                                     : HistoryFailure::Kind::CannotWrite,
+                             path_,
                              QCoreApplication::translate("HistoryFailure", "no data folder"));
+    CheckRegularFile(path_);
+    if (access_ == Access::Read) {
+        OpenForReading();
+        return;
+    }
     if (QFileInfo(path_).size() > 0)
         InspectExistingFile();
     OpenForWriting();
@@ -118,10 +168,12 @@ QSqlDatabase HistoryDatabase::Connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
-void HistoryDatabase::InspectExistingFile() const {
+void HistoryDatabase::InspectExistingFile() {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
-        throw HistoryFailure(HistoryFailure::Kind::CannotWrite, path_, file.errorString());
+        throw HistoryFailure(access_ == Access::Read ? HistoryFailure::Kind::CannotRead
+                                                     : HistoryFailure::Kind::CannotWrite,
+                             path_, file.errorString());
     if (file.read(SqliteMagic.size()) != SqliteMagic)
         throw HistoryFailure(
             HistoryFailure::Kind::NotAHistory, path_,
@@ -135,17 +187,44 @@ void HistoryDatabase::InspectExistingFile() const {
         FileIdentity identity;
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(Driver, name);
-            database.setDatabaseName(path_);
-            database.setConnectOptions(
-                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+            ReadWithoutSideFiles(database, path_);
             if (!database.open())
                 throw FailureOf(database.lastError(), path_);
             identity = IdentityOf(database, path_);
+            CheckIdentity(identity, path_);
+            // A damaged page is found before anything is written into the file: the
+            // identity above reads the first page only.
+            if (access_ == Access::Write)
+                CheckPages(database, path_);
         }
         DropConnection(name);
-        CheckIdentity(identity, path_);
+        version_ = identity.version;
     } catch (...) {
         DropConnection(name);
+        throw;
+    }
+}
+
+void HistoryDatabase::OpenForReading() {
+    if (!QFileInfo::exists(path_))
+        throw HistoryFailure(
+            HistoryFailure::Kind::CannotRead, path_,
+            QCoreApplication::translate("HistoryFailure", "there is no such file"));
+    if (QFileInfo(path_).size() > 0)
+        InspectExistingFile();
+    connectionName_ = NextConnectionName();
+    try {
+        QSqlDatabase database = QSqlDatabase::addDatabase(Driver, connectionName_);
+        ReadWithoutSideFiles(database, path_);
+        if (!database.open())
+            throw FailureOf(database.lastError(), path_);
+        // The file may have changed since it was inspected: what is read is checked again.
+        const FileIdentity identity = IdentityOf(database, path_);
+        CheckIdentity(identity, path_);
+        version_ = identity.version;
+    } catch (...) {
+        DropConnection(connectionName_);
+        connectionName_.clear();
         throw;
     }
 }
@@ -190,6 +269,7 @@ void HistoryDatabase::PrepareSchema() {
     // since it was inspected.
     const FileIdentity identity = IdentityOf(database, path_);
     CheckIdentity(identity, path_);
+    version_ = SchemaVersion;
     if (identity.version >= SchemaVersion) {
         transaction.Commit();
         return;

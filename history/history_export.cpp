@@ -4,6 +4,8 @@
 #include "engine/mavo_table.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QSqlError>
@@ -33,6 +35,24 @@ bool Flush(QIODevice& out, QByteArray& block) {
     const bool written = out.write(block) == block.size();
     block.clear();
     return written;
+}
+
+// An empty file opened for reading holds no tables at all: a history with no matches yet.
+bool HasNoTables(const QSqlDatabase& database) {
+    QSqlQuery count(database);
+    return count.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && count.next() &&
+           count.value(0).toInt() == 0;
+}
+
+// Why the file there may not be replaced: anything but a regular file (or a link to one)
+// would become one, a device such as /dev/null or a FIFO among them. Empty when it may.
+QString RefusalToReplace(const QString& filePath) {
+    const QFileInfo target(filePath);
+    if (!target.exists() || target.isFile())
+        return {};
+    return QCoreApplication::translate("HistoryExport",
+                                       "it is not a regular file, and only a regular file is "
+                                       "replaced");
 }
 
 } // namespace
@@ -67,12 +87,15 @@ QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out) {
         "FROM matches AS m JOIN contracts AS c ON c.match_id = m.id "
         "WHERE m.state = 'finished' "
         "ORDER BY m.id, c.number"));
-    if (!prepared || !query.exec())
-        return query.lastError().text();
-
-    const std::array<QByteArray, ContractCount> contractNames = ContractNames();
     QByteArray block(HistoryCsvHeader);
     block.append(LineEnd);
+    if (!prepared || !query.exec()) {
+        if (HasNoTables(database))
+            return Flush(out, block) ? QString() : out.errorString();
+        return query.lastError().text();
+    }
+
+    const std::array<QByteArray, ContractCount> contractNames = ContractNames();
     block.reserve(BlockBytes + 1024);
     // The same match's text fields repeat on each of its rows: quoted once per match.
     qint64 currentMatch = -1;
@@ -106,12 +129,19 @@ QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out) {
 }
 
 QString ExportHistoryCsv(const QSqlDatabase& database, const QString& filePath) {
+    if (QString refusal = RefusalToReplace(filePath); !refusal.isEmpty())
+        return refusal;
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     if (QString error = WriteHistoryCsv(database, file); !error.isEmpty()) {
         file.cancelWriting();
         return error;
+    }
+    // Looked at again just before the rename: something else may have taken the name.
+    if (QString refusal = RefusalToReplace(filePath); !refusal.isEmpty()) {
+        file.cancelWriting();
+        return refusal;
     }
     if (!file.commit())
         return file.errorString();

@@ -24,10 +24,13 @@ inline constexpr const char* HistoryCsvHeader =
 QByteArray CsvField(QStringView text);
 
 // Writes the table to an open device; returns the reason when it could not, else empty.
+// A database with no tables at all (an empty file) gives the header row alone.
 QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out);
 
 // Writes the table to a file, whole or not at all: an existing file there is replaced only
-// once the new one is complete. Returns the reason when it could not, else empty.
+// once the new one is complete. Only a regular file (or a link to one) is replaced: a
+// device, a FIFO, a folder or anything else of that name is refused and left as it is.
+// Returns the reason when it could not, else empty.
 QString ExportHistoryCsv(const QSqlDatabase& database, const QString& filePath);
 
 } // namespace mavo::history

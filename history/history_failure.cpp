@@ -24,6 +24,9 @@ QString Compose(HistoryFailure::Kind kind, const QString& path, const QString& d
                                            "The game goes on without a history in this run; "
                                            "the file is left as it is.")
             .arg(path, detail);
+    case HistoryFailure::Kind::CannotRead:
+        return QCoreApplication::translate("HistoryFailure", "The history %1 cannot be read (%2).")
+            .arg(path, detail);
     case HistoryFailure::Kind::CannotWrite:
         break;
     }

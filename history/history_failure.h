@@ -8,10 +8,11 @@ namespace mavo::history {
 
 // Why the history cannot be used: the file is not a history (damaged, or another
 // program's), it comes from a newer version of the game, or it cannot be written (a full
-// disk, a read-only folder). Whoever catches it plays on without a history.
+// disk, a read-only folder), or, where it is only to be read, it cannot be read (there is
+// none). Whoever catches it plays on without a history.
 class HistoryFailure : public std::runtime_error {
 public:
-    enum class Kind { NotAHistory, NewerVersion, CannotWrite };
+    enum class Kind { NotAHistory, NewerVersion, CannotWrite, CannotRead };
 
     // detail: the reason in a few words (SQLite's own message, or the version found).
     HistoryFailure(Kind kind, QString path, QString detail);

@@ -16,10 +16,14 @@ namespace mavo {
 
 namespace {
 
-// The characters mkstemp puts into the six places of its template.
+// A temporary of NAME is ".NAME-rewrite-" with twelve random letters and digits and ".tmp":
+// hidden, and a name that no person gives a file, so that clearing stale temporaries never
+// takes a file of the player's own (a "NAME.backup" beside it, say).
 constexpr std::string_view TemporaryAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t TemporarySuffixLength = 6;
+constexpr std::string_view TemporaryInfix = "-rewrite-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryRandomLength = 12;
 
 std::string DirectoryOf(const std::string& path) {
     const std::string parent = std::filesystem::path(path).parent_path().string();
@@ -58,21 +62,44 @@ int LinkUnnamed(int descriptor, const std::string& name) {
 std::string RandomTemporaryName(const std::string& path) {
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, TemporaryAlphabet.size() - 1);
-    std::string name = path + '.';
-    for (std::size_t k = 0; k < TemporarySuffixLength; ++k)
-        name += TemporaryAlphabet[pick(random)];
-    return name;
+    std::string randomPart;
+    for (std::size_t k = 0; k < TemporaryRandomLength; ++k)
+        randomPart += TemporaryAlphabet[pick(random)];
+    return TemporaryPathOf(path, randomPart);
 }
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view base) {
-    if (entry.size() != base.size() + 1 + TemporarySuffixLength || !entry.starts_with(base) ||
-        entry[base.size()] != '.')
+    const std::size_t prefix = 1 + base.size() + TemporaryInfix.size();
+    if (entry.size() != prefix + TemporaryRandomLength + TemporarySuffix.size() ||
+        entry[0] != '.' || entry.substr(1, base.size()) != base ||
+        entry.substr(1 + base.size(), TemporaryInfix.size()) != TemporaryInfix ||
+        !entry.ends_with(TemporarySuffix))
         return false;
-    return entry.substr(base.size() + 1).find_first_not_of(TemporaryAlphabet) ==
+    return entry.substr(prefix, TemporaryRandomLength).find_first_not_of(TemporaryAlphabet) ==
            std::string_view::npos;
 }
 
+// A new named temporary beside path, for where an unnamed file cannot be linked.
+PosixFile CreateNamedTemporary(const std::string& path, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = RandomTemporaryName(path);
+        PosixFile file(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (file.IsOpen() || errno != EEXIST)
+            return file;
+    }
+    return PosixFile();
+}
+
 } // namespace
+
+std::string TemporaryPathOf(const std::string& path, std::string_view randomPart) {
+    const std::filesystem::path file(path);
+    std::string name = (file.parent_path() / ("." + file.filename().string())).string();
+    name += TemporaryInfix;
+    name += randomPart;
+    name += TemporarySuffix;
+    return name;
+}
 
 int CreateWithContent(const std::string& path, const void* bytes, std::size_t size, mode_t mode) {
     // Complete before it has a name, so a half-written file never stands as the records.
@@ -120,12 +147,11 @@ ReplaceOutcome ReplaceWithContent(const std::string& path, const void* bytes, st
         }
     }
     if (!temporary.IsOpen()) {
-        temporaryName = path + ".XXXXXX";
-        temporary = PosixFile(::mkostemp(temporaryName.data(), O_CLOEXEC));
+        temporary = CreateNamedTemporary(path, temporaryName);
         if (!temporary.IsOpen())
             return {LastErrno(), false};
         ::flock(temporary.Descriptor(), LOCK_EX);
-        // mkostemp makes the file private to its owner; keep the permissions the file had.
+        // The file is made private to its owner; keep the permissions the file had.
         ::fchmod(temporary.Descriptor(), mode & 07777);
         if (const int error = WriteAndSync(temporary.Descriptor(), bytes, size)) {
             ::unlink(temporaryName.c_str());

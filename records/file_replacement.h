@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace mavo {
@@ -9,7 +10,7 @@ namespace mavo {
 // Whole-file writes that a reader never sees half done. The content goes to an unnamed
 // file in the target's directory (O_TMPFILE) that gets a name only once it is complete on
 // disk, so a process killed while writing leaves nothing behind. Where the file system
-// has no unnamed files, a named temporary "NAME.XXXXXX" stands in; it is locked while it
+// has no unnamed files, a named temporary (TemporaryPathOf) stands in; it is locked while it
 // is in use, so a later rewrite can tell one left by a killed process from one that
 // another process is still writing. Failures come as the errno of the failed call.
 
@@ -30,8 +31,13 @@ struct ReplaceOutcome {
 ReplaceOutcome ReplaceWithContent(const std::string& path, const void* bytes, std::size_t size,
                                   mode_t mode);
 
-// Removes the temporaries of path ("NAME.XXXXXX" beside it) that no live process holds:
-// those left by a process killed while it was rewriting path.
+// The name of a temporary of path: ".NAME-rewrite-" + randomPart + ".tmp" beside it, where
+// randomPart is twelve letters or digits. No other name is ever taken for a temporary.
+std::string TemporaryPathOf(const std::string& path, std::string_view randomPart);
+
+// Removes the temporaries of path (TemporaryPathOf names beside it) that no live process
+// holds: those left by a process killed while it was rewriting path. Files of any other
+// name are never touched.
 void RemoveStaleTemporaries(const std::string& path);
 
 } // namespace mavo

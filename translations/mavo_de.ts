@@ -38,6 +38,18 @@
 <context>
     <name>HistoryFailure</name>
     <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2).</source>
+        <translation>Der Verlauf %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
         <source>another program&apos;s database</source>
         <translation>Datenbank eines anderen Programms</translation>
     </message>
@@ -578,7 +590,18 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>es ist keine gewöhnliche Datei, und nur eine gewöhnliche Datei wird ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>mavo</name>
+    <message>
+        <source>the history could not be written to standard output: %1</source>
+        <translation>der Verlauf konnte nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
     <message>
         <source>there is no history at %1 yet</source>
         <translation>unter %1 gibt es noch keinen Verlauf</translation>

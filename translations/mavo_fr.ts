@@ -38,6 +38,18 @@
 <context>
     <name>HistoryFailure</name>
     <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2).</source>
+        <translation>L&apos;historique %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
         <source>another program&apos;s database</source>
         <translation>base de données d&apos;un autre programme</translation>
     </message>
@@ -578,7 +590,18 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, et seul un fichier ordinaire est remplacé</translation>
+    </message>
+</context>
+<context>
     <name>mavo</name>
+    <message>
+        <source>the history could not be written to standard output: %1</source>
+        <translation>l&apos;historique n&apos;a pas pu être écrit sur la sortie standard&#xa0;: %1</translation>
+    </message>
     <message>
         <source>there is no history at %1 yet</source>
         <translation>il n&apos;y a pas encore d&apos;historique dans %1</translation>

@@ -38,6 +38,18 @@
 <context>
     <name>HistoryFailure</name>
     <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2).</source>
+        <translation>De geschiedenis %1 kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
         <source>another program&apos;s database</source>
         <translation>database van een ander programma</translation>
     </message>
@@ -578,7 +590,18 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>het is geen gewoon bestand, en alleen een gewoon bestand wordt vervangen</translation>
+    </message>
+</context>
+<context>
     <name>mavo</name>
+    <message>
+        <source>the history could not be written to standard output: %1</source>
+        <translation>de geschiedenis kon niet naar de standaarduitvoer worden geschreven: %1</translation>
+    </message>
     <message>
         <source>there is no history at %1 yet</source>
         <translation>er is nog geen geschiedenis in %1</translation>

@@ -1,4 +1,5 @@
 #include "file_bytes.h"
+#include "records/file_replacement.h"
 #include "records/records_file.h"
 #include "records/temporary_directory.h"
 #include "records/utf8.h"
@@ -25,6 +26,7 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 using Records = std::vector<Record>;
+namespace fs = std::filesystem;
 
 void PrintTo(const Record& record, std::ostream* out) {
     *out << '"' << record.name << "\" " << record.score;
@@ -457,14 +459,24 @@ TEST_F(RecordsFile, ReadOnlyFileIsReportedAtTheMatchEnd) {
 // names of another pattern, and a temporary that a live process holds, stay.
 TEST_F(RecordsFile, RewriteClearsStaleTemporariesOnly) {
     WriteBytes(File(), FileOf({{"Jack", 0}}));
-    const std::vector<std::string> stale{"Mavo.ini.AbC123", "Mavo.ini.zzzzzz"};
-    const std::vector<std::string> kept{"Mavo.ini.bak", "Mavo.ini.ABCDEFG", "Other.ini.ABCDEF",
-                                        "Mavo.ini.Held99"};
+    const auto temporary = [this](const char* randomPart) {
+        return fs::path(TemporaryPathOf(File().string(), randomPart)).filename().string();
+    };
+    const std::vector<std::string> stale{temporary("AbC123dEf456"), temporary("zzzzzzzzzzzz")};
+    const std::vector<std::string> kept{
+        "Mavo.ini.bak",
+        "Mavo.ini.ABCDEFG",
+        "Other.ini.ABCDEF",
+        temporary("Held99Held99"),
+        temporary("AbC123dEf45"),
+        temporary("AbC123dEf4567"),
+        temporary("AbC123-Ef456"),
+        fs::path(TemporaryPathOf("Other.ini", "AbC123dEf456")).filename().string()};
     for (const std::string& name : stale)
         WriteBytes(dir.Path() / name, {1, 2, 3});
     for (const std::string& name : kept)
         WriteBytes(dir.Path() / name, {1, 2, 3});
-    const int held = ::open((dir.Path() / "Mavo.ini.Held99").c_str(), O_RDONLY | O_CLOEXEC);
+    const int held = ::open((dir.Path() / temporary("Held99Held99")).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
@@ -476,6 +488,22 @@ TEST_F(RecordsFile, RewriteClearsStaleTemporariesOnly) {
     std::sort(left.begin(), left.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
+}
+
+// The player's own files beside the records keep their content through every rewrite, even
+// with names that look like a temporary's of another program: a name of six letters or
+// digits after "Mavo.ini.", the names of older temporaries.
+TEST_F(RecordsFile, RewriteLeavesThePlayersOwnFilesAlone) {
+    WriteBytes(File(), FileOf({{"Jack", 0}}));
+    const std::vector<std::string> own{"Mavo.ini.backup", "Mavo.ini.README",  "Mavo.ini.AbC123",
+                                       "Mavo.ini.2024ok", ".Mavo.ini.backup", "Mavo.ini.tmp"};
+    for (const std::string& name : own)
+        WriteBytes(dir.Path() / name, {'m', 'i', 'n', 'e'});
+    ASSERT_TRUE(Finish("You", 5));
+    ASSERT_TRUE(Finish("You", 6));
+    for (const std::string& name : own)
+        EXPECT_EQ(ReadBytes(dir.Path() / name), (Bytes{'m', 'i', 'n', 'e'})) << name;
+    EXPECT_EQ(DirectoryContents().size(), own.size() + 1) << "no temporary file is left";
 }
 
 // A file made in a new place starts from the records of the old one where they can be

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 struct Run {
@@ -16,6 +19,17 @@ struct Run {
     QByteArray out;
     QString err;
 };
+
+// The kind of file at path (links followed), or 0 when there is none.
+mode_t KindOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -54,6 +68,110 @@ private slots:
         QCOMPARE(toOutput.out, file.readAll());
     }
 
+    // The option's value may follow an equals sign, for a file as for standard output.
+    void fileMayFollowAnEqualsSign() {
+        MakeHistory();
+        const QString target = dir_.filePath(QStringLiteral("out.csv"));
+        const Run toOutput = Mavo({QStringLiteral("--export-history"), QStringLiteral("-")});
+        QCOMPARE(toOutput.status, 0);
+        const Run run = Mavo({QStringLiteral("--export-history=") + target});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(Contents(target), toOutput.out);
+        const Run joined = Mavo({QStringLiteral("--export-history=-")});
+        QCOMPARE(joined.status, 0);
+        QCOMPARE(joined.out, toOutput.out);
+    }
+
+    // Only a regular file, or a new name, is replaced: a FIFO or a device (this one made in
+    // the temporary folder, so that no real one is at stake) stays what it is.
+    void nonRegularTargetIsRefusedAndLeft_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo");
+        QTest::newRow("null device") << QStringLiteral("device");
+        QTest::newRow("link to a null device") << QStringLiteral("link to device");
+    }
+    void nonRegularTargetIsRefusedAndLeft() {
+        QFETCH(QString, what);
+        MakeHistory();
+        const QString special = dir_.filePath(QStringLiteral("special"));
+        QFile::remove(special);
+        mode_t kind = S_IFIFO;
+        if (what.endsWith(QLatin1String("fifo"))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+        } else {
+            kind = S_IFCHR;
+            if (::mknod(QFile::encodeName(special).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no device can be made here (only root can)");
+        }
+        QString target = special;
+        if (what.startsWith(QLatin1String("link"))) {
+            target = dir_.filePath(QStringLiteral("out.csv"));
+            QVERIFY(QFile::link(special, target));
+        }
+        const Run run = Mavo({QStringLiteral("--export-history"), target});
+        QFile::remove(dir_.filePath(QStringLiteral("out.csv")));
+        const mode_t after = KindOf(special);
+        QFile::remove(special);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(target) && run.err.contains(QLatin1String("not a regular file")),
+                 qPrintable(run.err));
+        QCOMPARE(after, kind);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // A write to standard output that fails is a failed export, with the reason.
+    void failedStandardOutputIsAnError_data() {
+        QTest::addColumn<QString>("redirection");
+        QTest::newRow("full device") << QStringLiteral(">/dev/full");
+        QTest::newRow("closed") << QStringLiteral(">&-");
+    }
+    void failedStandardOutputIsAnError() {
+        QFETCH(QString, redirection);
+        MakeHistory();
+        for (const QString& option :
+             {QStringLiteral("--export-history -"), QStringLiteral("--export-history=-")}) {
+            const Run run = Mavo({QStringLiteral("-c"),
+                                  QStringLiteral("exec \"$0\" %1 %2").arg(option, redirection),
+                                  QStringLiteral(MAVO_PATH)},
+                                 QStringLiteral("/bin/sh"));
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains(QLatin1String("standard output")), qPrintable(run.err));
+        }
+    }
+
+    // Exporting reads the history as it stands: an older one is not brought up to date, an
+    // empty one not made into a history, and nothing is made beside either.
+    void exportReadsWithoutChangingTheHistory() {
+        mavo::history::StoredMatch old;
+        old.summary.player = QStringLiteral("Ann");
+        old.summary.opponents = QStringLiteral("classic");
+        old.summary.state = QStringLiteral("finished");
+        old.seed = 5;
+        old.contracts = mavo::fixture::RowsFromPoints({{50, 0, 0, 0}, {100, 0, 50, 0}});
+        mavo::fixture::MakeVersion2History(history_, old);
+        const QByteArray before = Contents(history_);
+        const QStringList beside = QDir(dir_.filePath(QStringLiteral("data/Mavo"))).entryList();
+
+        const Run run = Mavo({QStringLiteral("--export-history"), QStringLiteral("-")});
+        QCOMPARE(run.status, 0);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[1].contains(",Ann,classic,1,0,Mavo,"));
+        QCOMPARE(Contents(history_), before);
+        QCOMPARE(QDir(dir_.filePath(QStringLiteral("data/Mavo"))).entryList(), beside);
+
+        QFile::remove(history_);
+        QVERIFY(QFile(history_).open(QIODevice::WriteOnly));
+        const Run empty = Mavo({QStringLiteral("--export-history"), QStringLiteral("-")});
+        QCOMPARE(empty.status, 0);
+        QCOMPARE(empty.out, QByteArray(mavo::history::HistoryCsvHeader) + "\r\n");
+        QCOMPARE(QFileInfo(history_).size(), 0);
+        QCOMPARE(QDir(dir_.filePath(QStringLiteral("data/Mavo"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("history.sqlite")});
+    }
+
     void noHistoryIsAnErrorAndWritesNothing() {
         const QString target = dir_.filePath(QStringLiteral("out.csv"));
         const Run run = Mavo({QStringLiteral("--export-history"), target});
@@ -85,6 +203,10 @@ private slots:
                                                   QStringLiteral("a.csv"), QStringLiteral("b.csv")};
         QTest::newRow("option after")
             << QStringList{QStringLiteral("a.csv"), QStringLiteral("--export-history")};
+        QTest::newRow("nothing after the equals sign")
+            << QStringList{QStringLiteral("--export-history=")};
+        QTest::newRow("equals sign and a second file")
+            << QStringList{QStringLiteral("--export-history=a.csv"), QStringLiteral("b.csv")};
     }
     void wrongCommandLinesShowTheUsage() {
         QFETCH(QStringList, arguments);
@@ -111,7 +233,7 @@ private:
         QSqlDatabase::removeDatabase(QStringLiteral("make"));
     }
 
-    Run Mavo(const QStringList& arguments) {
+    Run Mavo(const QStringList& arguments, const QString& program = QStringLiteral(MAVO_PATH)) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
@@ -122,7 +244,7 @@ private:
                            dir_.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir_.path());
-        process.start(QStringLiteral(MAVO_PATH), arguments);
+        process.start(program, arguments);
         if (!process.waitForFinished(30000))
             return {};
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -3,7 +3,9 @@
 #include "records/records_file.h"
 #include "tools/sim/sim_fault.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace mavo::sim {
@@ -53,14 +55,33 @@ void SimHost::RecordMatchResult() {
     if (recordsDir_.empty())
         return;
     const TCards& human = Table().Seats[HumanSeat];
-    const RecordsUpdate update =
-        mavo::RecordMatchResult(recordsDir_, human.Name, human.Score, [this] {
+    const auto record = [&] {
+        return mavo::RecordMatchResult(recordsDir_, human.Name, human.Score, [this] {
             std::vector<TopEntry> entries;
             LoadTopList(recordsDir_, [&entries](const TScoreEntry& entry) {
                 entries.push_back({entry.Name(), entry.Score});
             });
             observer_.TopListShown(entries);
         });
+    };
+    RecordsUpdate update = record();
+    // The game takes a records file removed while it runs for the player's wish; a run
+    // that is to count its results makes it again, as at its start, and records the
+    // result there; one that is gone again at once ends the run.
+    if (update.failure.empty() && !update.shown) {
+        try {
+            EnsureRecordsFile(recordsDir_);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(
+                "the match result was not recorded: the records file was removed and cannot "
+                "be made again: " +
+                std::string(error.what()));
+        }
+        update = record();
+        if (update.failure.empty() && !update.shown)
+            throw std::runtime_error("the match result was not recorded: the records file " +
+                                     RecordsPath(recordsDir_) + " was removed");
+    }
     if (!update.failure.empty())
         throw std::runtime_error("the match result was not recorded: " + update.failure);
 }

@@ -13,8 +13,9 @@ namespace mavo::sim {
 // The table's host in the simulator: every box and dialog closes at once, pauses take
 // no time, the human's contract is picked by the simulated human, and everything that
 // happens is told to the observer. At a match's end the human's total goes into the
-// records file of the given directory, whose top list the observer then receives; a
-// result that cannot be written throws std::runtime_error saying why.
+// records file of the given directory, whose top list the observer then receives; a file
+// removed meanwhile is made again with its default record first. A result that cannot be
+// written throws std::runtime_error saying why.
 class SimHost : public TableHost {
 public:
     // recordsDir is the records file's directory with its trailing '/'; empty keeps
