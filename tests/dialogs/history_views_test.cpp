@@ -126,6 +126,28 @@ private slots:
         QCOMPARE(table.model()->rowCount(), 5);
     }
 
+    // However long a name the sheet is given (a history can hold any), it keeps no more of
+    // it than the Options let a player type, in the table, its headers and the chart.
+    void overlongNamesAreCutToTheLongestAPlayerCanType() {
+        ScoreSheetWindow window(nullptr);
+        ScoreSheet sheet = AnnsSheet(4);
+        sheet.Names[0] = QString(100000, QLatin1Char('n'));
+        window.SetSheet(sheet);
+        window.SetSeatName(2, QString(300, QLatin1Char('s')));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString player(255, QLatin1Char('n'));
+        const QString sandra(255, QLatin1Char('s'));
+        QCOMPARE(window.Sheet().Names[0], player);
+        QCOMPARE(window.Sheet().Names[2], sandra);
+        const auto& table = *Named<QTableView>(window, "tblContracts");
+        QCOMPARE(Cell(table, 0, 1), player);
+        QCOMPARE(Cell(table, 2, 1), sandra);
+        QCOMPARE(table.model()->headerData(3, Qt::Horizontal).toString(), player);
+        QCOMPARE(table.model()->headerData(7, Qt::Horizontal).toString(), player + " total");
+        QCOMPARE(Lines(*Named<QChartView>(window, "chtTotals"))[0]->name(), player);
+    }
+
     void sheetAndChartsTakeTheTableFontSize() {
         QFont large(QStringLiteral("DejaVu Sans"), 17);
         large.setBold(true);
