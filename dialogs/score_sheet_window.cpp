@@ -160,7 +160,8 @@ void ScoreSheetWindow::UpdateHeaders() {
         headers.append(tr("%1 total").arg(name));
     model_->setHorizontalHeaderLabels(headers);
     for (int seat = 0; seat < SeatCount; ++seat)
-        lines_[seat]->setName(sheet_.Names[seat]);
+        // The legend lays its labels out as HTML: escaped, a name shows as it was typed.
+        lines_[seat]->setName(sheet_.Names[seat].toHtmlEscaped());
     table_->resizeColumnsToContents();
 }
 
