@@ -1,5 +1,6 @@
 #include "dialogs/history_dialog.h"
 
+#include "dialogs/shown_text.h"
 #include "dialogs/table_texts.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ constexpr int UnfinishedRole = Qt::UserRole + 1;
 QString LocalDate(const QString& utc) {
     const QDateTime time = QDateTime::fromString(utc, Qt::ISODateWithMs);
     if (!time.isValid())
-        return utc;
+        return ShortHistoryText(utc);
     return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
@@ -37,7 +38,7 @@ QString OpponentsText(const QString& kind) {
         return HistoryDialog::tr("Strong");
     if (kind == QLatin1String("mixed"))
         return HistoryDialog::tr("Mixed");
-    return kind;
+    return ShortHistoryText(kind);
 }
 
 QString PlaceText(const history::MatchSummary& match) {
@@ -69,6 +70,8 @@ HistoryDialog::HistoryDialog(const std::vector<history::MatchSummary>& matches,
     if (!notice.isEmpty()) {
         auto* label = new QLabel(notice, page);
         label->setObjectName(QStringLiteral("lblNotice"));
+        // It names the history's path, which may hold anything a folder's name can.
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pageLayout->addWidget(label);
@@ -113,7 +116,7 @@ void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) 
     for (const history::MatchSummary& match : matches) {
         auto* row = new QTreeWidgetItem(list_);
         row->setText(DateColumn, LocalDate(match.startedUtc));
-        row->setText(NameColumn, SeatNameText(match.player.toStdString()));
+        row->setText(NameColumn, SeatNameText(HistoryNameText(match.player).toStdString()));
         row->setText(OpponentsColumn, OpponentsText(match.opponents));
         row->setText(ContractsColumn, QString::number(match.contractsPlayed));
         row->setText(TotalColumn, QString::number(match.playerTotal));
@@ -121,7 +124,7 @@ void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) 
         for (const int column : {ContractsColumn, TotalColumn, PlaceColumn})
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (!match.note.isEmpty())
-            row->setToolTip(PlaceColumn, match.note);
+            row->setToolTip(PlaceColumn, PlainToolTip(HistoryNoteText(match.note)));
         row->setData(0, IdRole, match.id);
         row->setData(0, UnfinishedRole, match.Unfinished());
     }

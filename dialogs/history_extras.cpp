@@ -22,6 +22,15 @@ namespace {
 // The match's id on its row of the matches list.
 constexpr int IdRole = Qt::UserRole;
 
+// An error box whose text is shown as it is written: it holds paths and the database's
+// messages, which may look like markup.
+void ShowError(QWidget& owner, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, HistoryDialog::tr("Error"), text, QMessageBox::Ok,
+                    &owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void ShowStatisticsOnce(StatisticsView& view, const QSqlDatabase& database, bool& shown) {
     if (shown)
         return;
@@ -43,9 +52,7 @@ void ShowSelectedScoreSheet(HistoryDialog& dialog, const QSqlDatabase& database,
     const history::HistoryRead<std::vector<history::StoredContract>> read =
         history::LoadMatchContracts(database, id);
     if (!read.value) {
-        QMessageBox::critical(
-            &dialog, HistoryDialog::tr("Error"),
-            HistoryDialog::tr("The history could not be read: %1").arg(read.error));
+        ShowError(dialog, HistoryDialog::tr("The history could not be read: %1").arg(read.error));
         return;
     }
     ScoreSheet sheet;
@@ -72,9 +79,8 @@ void ExportAsCsv(HistoryDialog& dialog, const QSqlDatabase& database) {
         return;
     const QString error = history::ExportHistoryCsv(database, path);
     if (!error.isEmpty())
-        QMessageBox::critical(&dialog, HistoryDialog::tr("Error"),
-                              HistoryDialog::tr("The history could not be exported to %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), error));
+        ShowError(dialog, HistoryDialog::tr("The history could not be exported to %1: %2")
+                              .arg(QDir::toNativeSeparators(path), error));
 }
 
 } // namespace

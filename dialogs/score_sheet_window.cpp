@@ -1,6 +1,7 @@
 #include "dialogs/score_sheet_window.h"
 
 #include "dialogs/chart_style.h"
+#include "dialogs/shown_text.h"
 #include "dialogs/table_texts.h"
 
 #include <QChart>
@@ -99,6 +100,10 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
 
 void ScoreSheetWindow::SetSheet(const ScoreSheet& sheet) {
     sheet_ = sheet;
+    // The table, its headers and the chart lay every name out whole: a name from the
+    // history, which may be of any length, is cut first.
+    for (QString& name : sheet_.Names)
+        name = HistoryNameText(name);
     heading_->setText(sheet.Heading);
     heading_->setVisible(!sheet.Heading.isEmpty());
     model_->removeRows(0, model_->rowCount());
@@ -123,7 +128,8 @@ void ScoreSheetWindow::AddContract(const history::StoredContract& row) {
     table_->scrollToBottom();
 }
 
-void ScoreSheetWindow::SetSeatName(int seat, const QString& name) {
+void ScoreSheetWindow::SetSeatName(int seat, const QString& wholeName) {
+    const QString name = HistoryNameText(wholeName);
     if (seat < 0 || seat >= SeatCount || sheet_.Names[seat] == name)
         return;
     sheet_.Names[seat] = name;
@@ -154,7 +160,8 @@ void ScoreSheetWindow::UpdateHeaders() {
         headers.append(tr("%1 total").arg(name));
     model_->setHorizontalHeaderLabels(headers);
     for (int seat = 0; seat < SeatCount; ++seat)
-        lines_[seat]->setName(sheet_.Names[seat]);
+        // The legend lays its labels out as HTML: escaped, a name shows as it was typed.
+        lines_[seat]->setName(sheet_.Names[seat].toHtmlEscaped());
     table_->resizeColumnsToContents();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/tfrm_points.h"
 
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/shown_text.h"
 #include "dialogs/table_texts.h"
 #include "records/exchange_sort.h"
 
@@ -73,7 +74,7 @@ void TfrmPoints::FormCreate(const MavoTable& table) {
             QFontMetrics(lblNames[row]->font())
                 .elidedText(name, Qt::ElideRight, PointsLeft - NameLeft - ColumnGap);
         SetAutoSizedCaption(*lblNames[row], shown);
-        lblNames[row]->setToolTip(shown == name ? QString() : name);
+        lblNames[row]->setToolTip(shown == name ? QString() : PlainToolTip(name));
         lblNames[row]->setAccessibleName(name);
         lblPoints[row]->setText(points);
         // Read on its own, a bare number would not say whose it is.

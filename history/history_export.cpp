@@ -59,13 +59,18 @@ QString RefusalToReplace(const QString& filePath) {
 
 QByteArray CsvField(QStringView text) {
     const QByteArray bytes = text.toUtf8();
-    const bool quoted = bytes.contains(Separator) || bytes.contains('"') || bytes.contains('\n') ||
-                        bytes.contains('\r');
+    // A spreadsheet runs a cell that starts with one of these as a formula; behind a single
+    // quote it takes the field as text. Numbers are never written through here.
+    const bool formula = !bytes.isEmpty() && QByteArrayView("=+-@\t\r").contains(bytes.front());
+    const bool quoted = formula || bytes.contains(Separator) || bytes.contains('"') ||
+                        bytes.contains('\n') || bytes.contains('\r');
     if (!quoted)
         return bytes;
     QByteArray field;
-    field.reserve(bytes.size() + 2);
+    field.reserve(bytes.size() + 3);
     field.append('"');
+    if (formula)
+        field.append('\'');
     for (const char byte : bytes) {
         if (byte == '"')
             field.append('"');

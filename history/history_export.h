@@ -20,7 +20,9 @@ inline constexpr const char* HistoryCsvHeader =
     "match,started,player,opponents,number,chooser,contract,"
     "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3";
 
-// One field as it stands in the file: quoted (with its quotes doubled) only where needed.
+// One field as it stands in the file: quoted (with its quotes doubled) only where needed. A
+// text that starts with =, +, -, @, a tab or a carriage return is quoted behind a single
+// quote, so that a spreadsheet takes it as text rather than running it as a formula.
 QByteArray CsvField(QStringView text);
 
 // Writes the table to an open device; returns the reason when it could not, else empty.

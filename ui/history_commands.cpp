@@ -1,7 +1,9 @@
 // The History window and continuing a match from it.
 #include "dialogs/history_dialog.h"
 #include "dialogs/history_extras.h"
+#include "dialogs/shown_text.h"
 #include "history/match_replay.h"
+#include "ui/app_settings.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 #include "ui/window_boxes.h"
@@ -24,8 +26,14 @@ public:
     WindowSeats(mavo::MavoTable& table, std::function<void(std::string_view)> setOpponents)
         : table_(table), setOpponents_(std::move(setOpponents)) {}
 
+    // The history may hold a name of any length; the table keeps no more than a player
+    // can type in the Options. A name of no more bytes than that is never longer, and is
+    // kept byte for byte.
     void SetPlayerName(const std::string& name) override {
-        table_.Seats[mavo::HumanSeat].Name = name;
+        table_.Seats[mavo::HumanSeat].Name =
+            name.size() <= std::size_t{AppSettings::MaxNameLength}
+                ? name
+                : mavo::HistoryNameText(QString::fromStdString(name)).toStdString();
     }
     void SetOpponents(const std::string& kind) override { setOpponents_(kind); }
 

@@ -4,11 +4,19 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
 // The language of the live Translations; there is at most one at a time.
 QString activeLanguage;
+
+// A locale name as the environment writes it ("de_AT.UTF-8@euro") without its character
+// set and modifier ("de_AT"), which QLocale does not read.
+QString LocaleLanguage(const QString& locale) {
+    const qsizetype end = locale.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    return end < 0 ? locale : locale.left(end);
+}
 
 } // namespace
 
@@ -53,10 +61,17 @@ Translations Translations::FromSystem() {
         if (!messages.isEmpty())
             break;
     }
-    const QString name = messages.section(QLatin1Char('.'), 0, 0);
+    const QString name = LocaleLanguage(messages);
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
         return Translations(QStringList());
-    return Translations(QLocale::system().uiLanguages());
+    // LANGUAGE's list, most wanted first, and then the message locale itself: a list of
+    // languages the game does not speak falls back to the locale's language, not to English.
+    QStringList languages;
+    for (const QString& entry :
+         qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        languages.append(LocaleLanguage(entry));
+    languages.append(name);
+    return Translations(languages);
 }
 
 QString CurrentLanguage() {

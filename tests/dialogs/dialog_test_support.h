@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +44,16 @@ inline void PressCloseBox(QWidget& window) {
 // Lets the deferred deletion of closed dialogs happen.
 inline void FlushDeletions() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The words a tooltip shows: Qt's tooltip takes a text for rich text when it looks like it
+// (Qt::mightBeRichText) and lays it out as HTML, and shows any other as it is.
+inline QString ShownToolTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 template <typename T> T* Child(const QWidget& parent, const char* name) {

@@ -11,6 +11,7 @@
 
 using mavo::HistoryDialog;
 using mavo::history::MatchSummary;
+using mavo::testing::ShownToolTip;
 namespace state = mavo::history::match_state;
 
 namespace {
@@ -109,6 +110,74 @@ private slots:
             dialog.Buttons()->button(QDialogButtonBox::Close)->click();
         });
         QCOMPARE(chosen, std::nullopt);
+    }
+
+    // Names and notes come from the history file: markup in them is shown as written, in
+    // the list and in the "Cannot continue" tooltip, and an image tag loads nothing.
+    void historyTextsAreShownAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("image") << QStringLiteral(
+            "<img src=\"/usr/share/pixmaps/debian-logo.png\">");
+        QTest::newRow("bold") << QStringLiteral("<b>Bo</b> could not continue");
+        QTest::newRow("entity") << QStringLiteral("A &lt; B");
+        QTest::newRow("plain") << QStringLiteral("the replay disagreed at contract 3");
+    }
+    void historyTextsAreShownAsWritten() {
+        QFETCH(QString, text);
+        MatchSummary broken = Match(5, state::Broken, 3, 40);
+        broken.player = text;
+        broken.note = text;
+        HistoryDialog dialog({broken}, {}, nullptr);
+        const QTreeWidgetItem* row = dialog.MatchList()->topLevelItem(0);
+        QCOMPARE(row->text(HistoryDialog::PlaceColumn), QStringLiteral("Cannot continue"));
+        QCOMPARE(ShownToolTip(row->toolTip(HistoryDialog::PlaceColumn)), text);
+        QCOMPARE(row->text(HistoryDialog::NameColumn), text);
+    }
+
+    // A notice names the history's path, which may hold anything a folder's name can.
+    void noticeIsPlainText() {
+        HistoryDialog dialog({}, QStringLiteral("No history at /home/<b>bo</b>/x.sqlite"), nullptr);
+        auto* notice = dialog.findChild<QLabel*>(QStringLiteral("lblNotice"));
+        QCOMPARE(notice->textFormat(), Qt::PlainText);
+    }
+
+    // A name from the history is cut to the longest the Options let a player type, never
+    // inside a character; what else the history holds is kept short enough to show.
+    void historyNamesAreCutToTheLongestAPlayerCanType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString card = QStringLiteral("\U0001F0A1");
+        QTest::newRow("100,000 characters")
+            << QString(100000, QLatin1Char('n')) << QString(255, QLatin1Char('n'));
+        QTest::newRow("256") << QString(256, QLatin1Char('n')) << QString(255, QLatin1Char('n'));
+        QTest::newRow("255") << QString(255, QLatin1Char('n')) << QString(255, QLatin1Char('n'));
+        QTest::newRow("a character across the cut")
+            << QString(254, QLatin1Char('n')) + card + QString(10, QLatin1Char('n'))
+            << QString(254, QLatin1Char('n'));
+        QTest::newRow("a character just inside")
+            << QString(253, QLatin1Char('n')) + card + QString(10, QLatin1Char('n'))
+            << QString(253, QLatin1Char('n')) + card;
+        QTest::newRow("ordinary") << QStringLiteral("Zoë") << QStringLiteral("Zoë");
+    }
+    void historyNamesAreCutToTheLongestAPlayerCanType() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        MatchSummary match = Match(4, state::Broken, 2, 0);
+        match.player = name;
+        match.note = QString(1000000, QLatin1Char('w'));
+        match.opponents = QString(100000, QLatin1Char('o'));
+        match.startedUtc = QString(100000, QLatin1Char('d'));
+        HistoryDialog dialog({match}, {}, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QTreeWidgetItem* row = dialog.MatchList()->topLevelItem(0);
+        QCOMPARE(row->text(HistoryDialog::NameColumn), shown);
+        for (int column = 0; column < HistoryDialog::ColumnCount; ++column) {
+            QVERIFY2(row->text(column).size() <= 255, qPrintable(QString::number(column)));
+            QVERIFY2(row->toolTip(column).size() <= 2000, qPrintable(QString::number(column)));
+        }
+        QVERIFY(ShownToolTip(row->toolTip(HistoryDialog::PlaceColumn))
+                    .startsWith(QStringLiteral("www")));
     }
 
     void emptyHistoryShowsWhyWhenThereIsNone() {

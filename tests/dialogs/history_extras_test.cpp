@@ -11,8 +11,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -89,6 +91,80 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readLine().startsWith(mavo::history::HistoryCsvHeader));
         QCOMPARE(file.readAll().count('\n'), 2);
+    }
+
+    // The error box shows the chosen path as it is: a folder's name may look like markup.
+    void exportErrorShowsThePathAsWritten() {
+        // A database without the history's tables: the export fails.
+        QSqlDatabase empty =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+        empty.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(empty.open());
+        {
+            HistoryDialog dialog({}, {}, nullptr);
+            mavo::AddStatisticsAndExport(dialog, empty, dialog.font());
+            QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("<b>bold</b>")));
+            const QString target =
+                QDir(dir_.filePath(QStringLiteral("<b>bold</b>"))).filePath("<i>out</i>.csv");
+            WhenModalShows<QFileDialog>([&target](QFileDialog& files) {
+                files.selectFile(target);
+                QMetaObject::invokeMethod(&files, "accept");
+            });
+            Qt::TextFormat format = Qt::AutoText;
+            QString text;
+            WhenModalShows<QMessageBox>([&format, &text](QMessageBox& box) {
+                format = box.textFormat();
+                text = box.text();
+                box.accept();
+            });
+            dialog.findChild<QPushButton*>(QStringLiteral("btnExportCsv"))->click();
+            QVERIFY2(text.contains(QStringLiteral("<b>bold</b>")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("<i>out</i>.csv")), qPrintable(text));
+            QCOMPARE(format, Qt::PlainText);
+            QVERIFY(!QFile::exists(target));
+        }
+        empty.close();
+        empty = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+    }
+
+    // A history written by anything may hold a name of any length: the window, its score
+    // sheet and its statistics show no more of it than a player can type in the Options.
+    void overlongHistoryTextsAreCutBeforeTheyAreShown() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            QSqlDatabase database = fixture::OpenHistory(path, QStringLiteral("long"));
+            fixture::MatchFixture match;
+            match.player = QString(100000, QLatin1Char('n'));
+            match.opponents = QString(100000, QLatin1Char('o'));
+            match.place = 1;
+            match.contracts = fixture::RowsFromPoints({{50, 0, 0, 0}, {-20, 0, 70, 0}});
+            fixture::AddMatch(database, match);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("long"));
+        const mavo::history::HistoryDatabase history(path);
+        HistoryDialog dialog(mavo::history::ListMatches(history), {}, nullptr);
+        mavo::AddStatisticsAndExport(dialog, history.Connection(), dialog.font());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString name(255, QLatin1Char('n'));
+        QCOMPARE(dialog.MatchList()->topLevelItem(0)->text(HistoryDialog::NameColumn), name);
+
+        dialog.Tabs()->setCurrentIndex(1);
+        const auto* opponents = dialog.findChild<QTableWidget*>(QStringLiteral("tblOpponents"));
+        QCOMPARE(opponents->rowCount(), 1);
+        QVERIFY(opponents->item(0, 0)->text().size() <= 255);
+
+        mavo::ScoreSheet shown;
+        WhenModalShows<mavo::ScoreSheetWindow>([&shown](mavo::ScoreSheetWindow& sheet) {
+            shown = sheet.Sheet();
+            sheet.close();
+        });
+        dialog.findChild<QPushButton*>(QStringLiteral("btnScoreSheet"))->click();
+        QCOMPARE(shown.Names[0], name);
+        QCOMPARE(shown.Rows.size(), std::size_t(2));
     }
 
 private:

@@ -12,10 +12,12 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 
 using namespace mavo;
@@ -124,6 +126,54 @@ private slots:
                  QStringLiteral("Zoë total"));
         QCOMPARE(Lines(*Named<QChartView>(window, "chtTotals"))[0]->name(), QStringLiteral("Zoë"));
         QCOMPARE(table.model()->rowCount(), 5);
+    }
+
+    // However long a name the sheet is given (a history can hold any), it keeps no more of
+    // it than the Options let a player type, in the table, its headers and the chart.
+    void overlongNamesAreCutToTheLongestAPlayerCanType() {
+        ScoreSheetWindow window(nullptr);
+        ScoreSheet sheet = AnnsSheet(4);
+        sheet.Names[0] = QString(100000, QLatin1Char('n'));
+        window.SetSheet(sheet);
+        window.SetSeatName(2, QString(300, QLatin1Char('s')));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString player(255, QLatin1Char('n'));
+        const QString sandra(255, QLatin1Char('s'));
+        QCOMPARE(window.Sheet().Names[0], player);
+        QCOMPARE(window.Sheet().Names[2], sandra);
+        const auto& table = *Named<QTableView>(window, "tblContracts");
+        QCOMPARE(Cell(table, 0, 1), player);
+        QCOMPARE(Cell(table, 2, 1), sandra);
+        QCOMPARE(table.model()->headerData(3, Qt::Horizontal).toString(), player);
+        QCOMPARE(table.model()->headerData(7, Qt::Horizontal).toString(), player + " total");
+        QCOMPARE(Lines(*Named<QChartView>(window, "chtTotals"))[0]->name(), player);
+    }
+
+    // The chart's legend lays its labels out as HTML: a name is shown there as it was
+    // typed, and an image tag in one loads nothing.
+    void legendShowsNamesAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image") << QStringLiteral("<img src=\"/usr/share/pixmaps/x.png\">");
+        QTest::newRow("bold") << QStringLiteral("<b>Bo</b>");
+        QTest::newRow("entity") << QStringLiteral("A &lt; B");
+        QTest::newRow("plain") << QStringLiteral("Zoë");
+    }
+    void legendShowsNamesAsTyped() {
+        QFETCH(QString, name);
+        ScoreSheetWindow window(nullptr);
+        ScoreSheet sheet = AnnsSheet(2);
+        sheet.Names[0] = name;
+        window.SetSheet(sheet);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QChartView& chart = *Named<QChartView>(window, "chtTotals");
+        const QList<QLegendMarker*> markers = chart.chart()->legend()->markers(Lines(chart)[0]);
+        QCOMPARE(markers.size(), 1);
+        QTextDocument shown;
+        shown.setHtml(markers[0]->label());
+        QCOMPARE(shown.toPlainText(), name);
+        QCOMPARE(window.Sheet().Names[0], name);
     }
 
     void sheetAndChartsTakeTheTableFontSize() {

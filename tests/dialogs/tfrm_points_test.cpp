@@ -100,6 +100,26 @@ private slots:
         }
     }
 
+    // A name too long for its column shows whole in its tooltip exactly as it was typed:
+    // what looks like markup is neither laid out nor run (an image tag loads no file).
+    // Each is 15 bytes, the longest the standings keep.
+    void toolTipsShowNamesAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image") << QStringLiteral("<img src=x.png>");
+        QTest::newRow("bold") << QStringLiteral("<b>Bo</b>Bonham");
+        QTest::newRow("entity") << QStringLiteral("A &lt; B&amp;Co");
+        QTest::newRow("plain") << QStringLiteral("Maximilian Meie");
+    }
+    void toolTipsShowNamesAsTyped() {
+        QFETCH(QString, name);
+        TfrmPoints& form =
+            Open({{{name.toStdString(), 10}, {"Jack", 0}, {"Sandra", 0}, {"Ben", 0}}});
+        auto* label = Child<QLabel>(form, "lblFirst");
+        QVERIFY2(label->text() != name, qPrintable(label->text()));
+        QCOMPARE(ShownToolTip(label->toolTip()), name);
+        QCOMPARE(label->accessibleName(), name);
+    }
+
     void ordinaryNamesAreShownWhole() {
         TfrmPoints& form = Open({{{"Bo", 0}, {"Jack", 0}, {"Sandra", 0}, {"Ben", 0}}});
         for (int row = 0; row < SeatCount; ++row)

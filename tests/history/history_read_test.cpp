@@ -157,6 +157,52 @@ private slots:
         QCOMPARE(CsvField(text), field);
     }
 
+    // A field that starts as a formula does in a spreadsheet (=, +, -, @, a tab or a
+    // carriage return) is written quoted, behind a single quote, so that it is read as text
+    // and never run. The same characters further in change nothing.
+    void csvFieldsThatASpreadsheetWouldRunAreWrittenAsText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("equals") << QStringLiteral("=1+2") << QByteArray("\"'=1+2\"");
+        QTest::newRow("formula with a comma")
+            << QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")
+            << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"");
+        QTest::newRow("plus") << QStringLiteral("+49 30") << QByteArray("\"'+49 30\"");
+        QTest::newRow("minus") << QStringLiteral("-5") << QByteArray("\"'-5\"");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("\"'@SUM(A1)\"");
+        QTest::newRow("tab") << QStringLiteral("\t=1") << QByteArray("\"'\t=1\"");
+        QTest::newRow("carriage return") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+        QTest::newRow("only the character") << QStringLiteral("=") << QByteArray("\"'=\"");
+        QTest::newRow("later in the text")
+            << QStringLiteral("Ann=Bo-Cy+Di@") << QByteArray("Ann=Bo-Cy+Di@");
+        QTest::newRow("after a space") << QStringLiteral(" =1") << QByteArray(" =1");
+        QTest::newRow("a quote already") << QStringLiteral("'=1") << QByteArray("'=1");
+    }
+    void csvFieldsThatASpreadsheetWouldRunAreWrittenAsText() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+        QCOMPARE(CsvField(text), field);
+    }
+
+    // In the whole file a formula as the name is text, and negative points stay numbers.
+    void exportWritesAFormulaNameAsTextAndPointsAsNumbers() {
+        MatchFixture match{QStringLiteral("2026-03-01T10:00:00.000Z"),
+                           QStringLiteral("-2+3"),
+                           QStringLiteral("classic"),
+                           QStringLiteral("finished"),
+                           3,
+                           fixture::RowsFromPoints({{-50, 0, 0, -20}})};
+        const qint64 id = fixture::AddMatch(database_, match);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QCOMPARE(WriteHistoryCsv(database_, out), QString());
+        const QList<QByteArray> lines = out.data().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], QByteArray::number(id) +
+                               ",2026-03-01T10:00:00.000Z,\"'-2+3\",classic,1,0,Mavo,"
+                               "-50,0,0,-20,-50,0,0,-20\r");
+    }
+
     void exportWritesEveryContractOfFinishedMatchesInTheOrderTheyStarted() {
         MatchFixture newer{QStringLiteral("2026-02-01T10:00:00.000Z"),
                            QStringLiteral("Zoë, \"Ace\""),

@@ -37,5 +37,36 @@ TEST(JsonString, EscapesWhatJsonRequiresAndKeepsUtf8) {
     }
 }
 
+// DEL and the C1 controls (U+0080 to U+009F) move a terminal's cursor or start its
+// commands as the C0 controls do, and are escaped the same way.
+TEST(JsonString, EscapesEveryControlCharacter) {
+    const struct {
+        std::string text;
+        std::string json;
+    } cases[] = {
+        {"a\x7f"
+         "b",
+         R"("a\u007fb")"},
+        {"\xC2\x80\xC2\x9B[2J\xC2\x9F", R"("\u0080\u009b[2J\u009f")"},
+        // The characters either side of the C1 block are printable and stay as they are.
+        {"\xC2\xA0\xC2\xA9\xC3\x80", "\"\xC2\xA0\xC2\xA9\xC3\x80\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendJsonString(out, c.text);
+        EXPECT_EQ(out, c.json);
+    }
+}
+
+// Without the quotes, the same escaping for text that stands among other words.
+TEST(JsonString, EscapedTextWithoutQuotes) {
+    std::string out = "seat ";
+    AppendJsonEscaped(out, "A\x1b[31m\n\"B\"\\\xC2\x9B\xFF");
+    EXPECT_EQ(out, "seat A\\u001b[31m\\n\\\"B\\\"\\\\\\u009b\xEF\xBF\xBD");
+    std::string plain;
+    AppendJsonEscaped(plain, "Zo\xC3\xAB");
+    EXPECT_EQ(plain, "Zo\xC3\xAB");
+}
+
 } // namespace
 } // namespace mavo::sim

@@ -307,6 +307,38 @@ TEST_F(SimProgram, NamesAreEscapedAndKeptWhole) {
         << run.out.substr(run.out.rfind("{\"e\":\"top\""));
 }
 
+// The seat lines after the summary name the player as the trace does: control characters
+// escaped, so a name can neither break the line nor speak to the terminal.
+TEST_F(SimProgram, SeatLinesEscapeThePlayersName) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"You", "You"},
+        {"Zo\xC3\xAB B", "Zo\xC3\xAB B"},
+        {"A\x1b[2J\nseat Jack classic: mean 9999.0 wins 1\rB",
+         "A\\u001b[2J\\nseat Jack classic: mean 9999.0 wins 1\\rB"},
+        {"\t\x07\x7f\xC2\x9B", "\\t\\u0007\\u007f\\u009b"},
+    };
+    for (const auto& c : cases) {
+        const SimRun run = RunSim(
+            {"--seed", "5", "--name", c.name, "--players", "classic,classic,classic,classic"},
+            scratch.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::vector<std::string> lines;
+        std::istringstream out(run.out);
+        for (std::string line; std::getline(out, line);)
+            lines.push_back(line);
+        // The summary and one line for each seat, the player's first.
+        ASSERT_EQ(lines.size(), 5u) << run.out;
+        EXPECT_EQ(lines[1].substr(0, lines[1].rfind(": mean")), "seat " + c.shown + " classic")
+            << lines[1];
+        for (const char byte : run.out)
+            EXPECT_FALSE(byte != '\n' && (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f))
+                << "a control character in " << run.out;
+    }
+}
+
 TEST_F(SimProgram, RecordsGoToTheGivenDirectoryAndMakeTheTopList) {
     const fs::path records = Scratch("records");
     fs::create_directory(records);

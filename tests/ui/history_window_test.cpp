@@ -136,6 +136,27 @@ private slots:
         QCOMPARE(after.moves[moves].kind, MatchMove::Kind::Card);
     }
 
+    // A continued match takes the player's name from the history, which may hold one of
+    // any length: the table keeps no more of it than the Options let a player type.
+    void aContinuedMatchCutsAnOverlongName() {
+        std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);
+        {
+            WindowUnderTest table(11);
+            Play(table.window, 1, 2);
+        }
+        const std::vector<MatchSummary> matches = Matches();
+        QCOMPARE(matches.size(), std::size_t{1});
+        Execute(QStringLiteral("UPDATE matches SET player = '%1'").arg(QString(100000, 'n')));
+
+        WindowUnderTest table(99);
+        QVERIFY(ShowAndSettle(table.window));
+        answerer.emplace(AnswerAsThePlayer);
+        table.window.ContinueMatch(matches[0].id);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+        QCOMPARE(table.window.CardTable().GamesPlayed, 1);
+        QCOMPARE(table.window.CardTable().Seats[mavo::HumanSeat].Name, std::string(255, 'n'));
+    }
+
     void aMatchContinuesWithOtherOpponentsThanItWasPlayedWith() {
         std::optional<TableSnapshot> before;
         std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);

@@ -10,4 +10,8 @@ namespace mavo::sim {
 // file's names, so the line stays valid UTF-8 whatever the text holds.
 void AppendJsonString(std::string& out, std::string_view text);
 
+// The same escaping without the quotes around: the text as it stands inside a JSON
+// string, for text shown among other words on a line of its own.
+void AppendJsonEscaped(std::string& out, std::string_view text);
+
 } // namespace mavo::sim

@@ -1,5 +1,7 @@
 #include "tools/sim/run_summary.h"
 
+#include "tools/sim/json_string.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -26,7 +28,11 @@ std::string SeatLine(std::string_view name, std::string_view kind, const SeatRec
         matches > 0 ? static_cast<double>(record.totalScore) / static_cast<double>(matches) : 0.0;
     char figures[80];
     std::snprintf(figures, sizeof figures, ": mean %.1f wins %d", mean, record.wins);
-    return "seat " + std::string(name) + " " + std::string(kind) + figures;
+    // The name as the trace writes it, so that no character of it can end the line early
+    // or reach the terminal as a command.
+    std::string line = "seat ";
+    AppendJsonEscaped(line, name);
+    return line + " " + std::string(kind) + figures;
 }
 
 } // namespace mavo::sim

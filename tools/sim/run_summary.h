@@ -20,7 +20,8 @@ struct RunSummary {
 std::string SummaryLine(const RunSummary& summary);
 
 // One seat's line after the summary: "seat NAME KIND: mean M wins W", M its mean final
-// total over the finished matches with one decimal.
+// total over the finished matches with one decimal, and NAME escaped as in the trace
+// (control characters, quotes and backslashes), without the quotes around it.
 std::string SeatLine(std::string_view name, std::string_view kind, const SeatRecord& record,
                      int matches);
 
