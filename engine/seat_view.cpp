@@ -55,8 +55,7 @@ unsigned SeatView::LegalBits() const {
     const std::array<int, HandSize>& cards = table_.Seats[seat_].Cards;
     switch (ask_) {
     case Ask::TrickCard:
-        return rules::SlotsHolding(cards,
-                                   rules::LegalTrickCards(rules::HandSet(cards), table_.Trick[0]));
+        return rules::LegalTrickSlots(cards, table_.Trick[0]);
     case Ask::LayoutCard:
         return rules::SlotsHolding(
             cards, rules::LayableCards(rules::HandSet(cards), rules::FlagSet(table_.Laid)));

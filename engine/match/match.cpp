@@ -91,12 +91,11 @@ bool Match::ContractOver() const {
 
 unsigned Match::LegalSlots(int seat) const {
     const std::array<int, HandSize>& cards = Seats[seat].Cards;
-    const rules::CardSet hand = rules::HandSet(cards);
     if (InLayoutContract())
-        return rules::SlotsHolding(cards, rules::LayableCards(hand, rules::FlagSet(Laid)));
+        return rules::SlotsHolding(
+            cards, rules::LayableCards(rules::HandSet(cards), rules::FlagSet(Laid)));
     // The seat that leads the trick may play anything; otherwise the led card decides.
-    const int led = Leader == seat ? NoCard : Trick[0];
-    return rules::SlotsHolding(cards, rules::LegalTrickCards(hand, led));
+    return rules::LegalTrickSlots(cards, Leader == seat ? NoCard : Trick[0]);
 }
 
 bool Match::HumanMayPlay(int card) const {

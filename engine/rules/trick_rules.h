@@ -19,6 +19,21 @@ constexpr CardSet LegalTrickCards(CardSet hand, int ledCard) {
     return following != 0 ? following : hand;
 }
 
+// The same rule over a seat's hand slots: bit i for each slot whose card may go into the
+// trick. One pass over the slots, for the table's question asked at every card.
+constexpr unsigned LegalTrickSlots(const std::array<int, HandSize>& hand, int ledCard) {
+    const int ledSuit = ledCard == NoCard ? -1 : SuitOf(ledCard);
+    unsigned held = 0;
+    unsigned following = 0;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        const int card = hand[slot];
+        const unsigned holds = card >= 0 ? 1u : 0u;
+        held |= holds << slot;
+        following |= (holds & (SuitOf(card) == ledSuit ? 1u : 0u)) << slot;
+    }
+    return following != 0 ? following : held;
+}
+
 // The play position whose card wins the trick so far: the highest card of the led suit
 // among the first `played` positions.
 constexpr int TrickWinnerPosition(const std::array<int, SeatCount>& trick, int played = SeatCount) {

@@ -44,6 +44,26 @@ TEST(Rules, LegalTrickCardsFollowTheLedSuitWhenTheyCan) {
     EXPECT_EQ(LegalTrickCards(0, CardOf(Clubs, Ten)), 0u);
 }
 
+TEST(Rules, LegalTrickSlotsAreTheSlotsOfTheLegalCards) {
+    // Hands with empty slots anywhere (a hearts card among them, as an empty slot's number
+    // would be read as hearts), every led card and the lead itself.
+    const std::array<std::array<int, HandSize>, 4> hands{{
+        {CardOf(Hearts, Seven), NoCard, CardOf(Spades, Ace), NoCard, CardOf(Spades, Nine), NoCard,
+         NoCard, NoCard},
+        {NoCard, NoCard, NoCard, NoCard, NoCard, NoCard, NoCard, NoCard},
+        {CardOf(Clubs, Ace), CardOf(Clubs, Seven), CardOf(Diamonds, King), CardOf(Hearts, Ace),
+         CardOf(Spades, Seven), CardOf(Diamonds, Ten), CardOf(Hearts, Ten), CardOf(Clubs, Nine)},
+        {NoCard, CardOf(Diamonds, Queen), NoCard, NoCard, NoCard, NoCard, NoCard,
+         CardOf(Diamonds, Eight)},
+    }};
+    for (const auto& hand : hands) {
+        for (int led = NoCard; led < DeckSize; ++led)
+            EXPECT_EQ(LegalTrickSlots(hand, led),
+                      SlotsHolding(hand, LegalTrickCards(HandSet(hand), led)))
+                << "led card " << led;
+    }
+}
+
 TEST(Rules, TheHighestCardOfTheLedSuitWinsTheTrick) {
     struct {
         std::array<int, SeatCount> trick;
