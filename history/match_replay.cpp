@@ -76,6 +76,14 @@ QString CannotBePlayed(std::size_t number) {
         .arg(number);
 }
 
+// The player chose a contract where input `number` of the history is a card.
+QString NotAContract(std::size_t number) {
+    return QCoreApplication::translate(
+               "ReplayMismatch",
+               "the player chose a contract where the history has input %1 of another kind")
+        .arg(number);
+}
+
 // The table refused a contract that the history gives a seat (one already played), after
 // this many inputs.
 QString ContractRefused(std::size_t inputsPlayed) {
@@ -202,11 +210,7 @@ std::optional<int> ReplayScript::TakeContract() {
             return std::nullopt;
         const MatchMove& move = NextMove();
         if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Contract)
-            throw ReplayMismatch(
-                QCoreApplication::translate(
-                    "ReplayMismatch",
-                    "the player chose a contract where the history has input %1 of another kind")
-                    .arg(next_));
+            throw ReplayMismatch(NotAContract(next_));
         ++next_;
         return move.value;
     }
@@ -214,11 +218,7 @@ std::optional<int> ReplayScript::TakeContract() {
         return std::nullopt;
     const MatchInput& input = match_.inputs[next_];
     if (input.kind != MatchInput::Kind::Contract)
-        throw ReplayMismatch(
-            QCoreApplication::translate(
-                "ReplayMismatch",
-                "the player chose a contract where the history has input %1 of another kind")
-                .arg(next_));
+        throw ReplayMismatch(NotAContract(next_));
     ++next_;
     return input.value;
 }
