@@ -410,6 +410,14 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
         <translation>Neu</translation>
     </message>
     <message>
+        <source>Continue Last Match</source>
+        <translation>Letzte Partie fortsetzen</translation>
+    </message>
+    <message>
+        <source>An unfinished match can be continued: Game &gt; Continue Last Match (%1).</source>
+        <translation>Eine offene Partie kann fortgesetzt werden: Spiel &gt; Letzte Partie fortsetzen (%1).</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>

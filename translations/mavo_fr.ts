@@ -410,6 +410,14 @@ Le jeu continue sans historique cette fois-ci.</translation>
         <translation>Nouveau</translation>
     </message>
     <message>
+        <source>Continue Last Match</source>
+        <translation>Reprendre la dernière partie</translation>
+    </message>
+    <message>
+        <source>An unfinished match can be continued: Game &gt; Continue Last Match (%1).</source>
+        <translation>Une partie inachevée peut être reprise&#xa0;: Jeu &gt; Reprendre la dernière partie (%1).</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>

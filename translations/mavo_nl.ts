@@ -410,6 +410,14 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
+        <source>Continue Last Match</source>
+        <translation>Laatste partij voortzetten</translation>
+    </message>
+    <message>
+        <source>An unfinished match can be continued: Game &gt; Continue Last Match (%1).</source>
+        <translation>Een onafgemaakte partij kan worden voortgezet: Spel &gt; Laatste partij voortzetten (%1).</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Openen</translation>
     </message>

@@ -55,4 +55,8 @@ inline constexpr Rect LayoutSeatsLine{20, 126, 612, 148};
 // refused, kept until the next one.
 inline constexpr Rect NoticeArea{356, 407, 630, 430};
 
+// The line on the empty table before the first match, where the layout contract's seats
+// stand later: empty until a match is dealt.
+inline constexpr Rect StartLineArea = LayoutSeatsLine;
+
 } // namespace mavo::layout::aids

@@ -49,6 +49,9 @@ void TableRenderer::DrawAidsTable(const mavo::TableSnapshot& table) {
     if (table.Contract >= mavo::MavoLayout)
         canvas_.Label(aids::NoticeArea, state.Notice, canvas_.BrushColor, canvas_.FontColor,
                       Qt::AlignLeft);
+    else if (!state.StartLine.isEmpty())
+        canvas_.Label(aids::StartLineArea, state.StartLine, canvas_.BrushColor, canvas_.FontColor,
+                      Qt::AlignHCenter);
 }
 
 void TableRenderer::DrawShownHand(const mavo::TableSnapshot& table) {

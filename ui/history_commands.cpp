@@ -51,6 +51,7 @@ void TfrmMavo::miHistoryClick() {
     dialog.exec();
     if (const std::optional<qint64> match = dialog.MatchToContinue())
         ContinueMatch(*match);
+    ShowContinueLast();
 }
 
 void TfrmMavo::ContinueMatch(qint64 id) {
@@ -77,6 +78,7 @@ void TfrmMavo::ContinueMatch(qint64 id) {
 
     HideFocusFrame();
     aids_.StartMatch();
+    matchBegun_ = true;
     scoreSheet_.MatchStarted(cardTable_);
     history_.ResumeMatch(*match);
     // A match that keeps its moves plays them whoever plays the seats now, and goes on

@@ -123,6 +123,12 @@ void TfrmMavo::BuildMenu() {
     QAction* newMatch = AddItem(game, tr("New"), &TfrmMavo::miNewClick);
     newMatch->setObjectName("miNew");
     SetStandardShortcut(*newMatch, QKeySequence::New, Qt::CTRL | Qt::Key_N);
+    miContinueLast_ = AddItem(game, tr("Continue Last Match"), &TfrmMavo::miContinueLastClick);
+    miContinueLast_->setObjectName("miContinueLast");
+    miContinueLast_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    // Greyed until the history has been looked at, once the window shows.
+    miContinueLast_->setEnabled(false);
+    connect(game, &QMenu::aboutToShow, this, &TfrmMavo::ShowContinueLast);
     // Saving and loading a match were never offered; the items stay hidden.
     QAction* open = AddItem(game, tr("Open"), nullptr);
     open->setObjectName("miOpen");
@@ -190,7 +196,34 @@ void TfrmMavo::miNewClick() {
                         WindowHistory::WindowKinds(opponentsKind_));
     scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
+    matchBegun_ = true;
+    // The match given up is the last one to continue now.
+    ShowContinueLast();
     cardTable_.NewMatch();
+}
+
+void TfrmMavo::miContinueLastClick() {
+    if (const std::optional<qint64> last = history_.LastUnfinished())
+        ContinueMatch(*last);
+    ShowContinueLast();
+}
+
+void TfrmMavo::ShowContinueLast() {
+    const bool any = history_.LastUnfinished().has_value();
+    if (miContinueLast_ != nullptr)
+        miContinueLast_->setEnabled(any);
+    const QString line =
+        aids_.On && any && !matchBegun_
+            ? tr("An unfinished match can be continued: Game > Continue Last Match (%1).")
+                  .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)
+                           .toString(QKeySequence::NativeText))
+            : QString();
+    if (line != aids_.StartLine) {
+        aids_.StartLine = line;
+        // The line's place is cleared with it: the table is drawn anew.
+        ClearWholeTable();
+        RequestPaint();
+    }
 }
 
 void TfrmMavo::miExitClick() {

@@ -12,6 +12,11 @@ void TfrmMavo::DescribeTableAloud() {
     if (aids_.On && CardTable().CurrentGame >= mavo::MavoLayout) {
         const mavo::ShownHand shown = ShownHand();
         description += QLatin1Char(' ') + DescribeAids(Scene(shown));
+    } else if (aids_.On && !aids_.StartLine.isEmpty()) {
+        // The empty table's one line is read as it is shown.
+        if (!description.isEmpty())
+            description += QLatin1Char(' ');
+        description += aids_.StartLine;
     }
     if (name != table_->accessibleName()) {
         table_->setAccessibleName(name);

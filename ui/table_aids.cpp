@@ -29,6 +29,7 @@ bool TrickContract(const mavo::Match& table) {
 
 void TableAids::StartMatch() {
     Notice.clear();
+    StartLine.clear();
     Last.reset();
     LastOnShow = false;
     StepSeat = -1;

@@ -23,6 +23,8 @@ public:
     bool On = false;
     // The last announcement or refusal, shown until the next one.
     QString Notice;
+    // On the empty table before the first match: how to go on with an unfinished one.
+    QString StartLine;
     // The last finished trick of the match, once there is one.
     std::optional<FinishedTrick> Last;
     // Last Trick: the last finished trick is shown in the trick places.
@@ -32,7 +34,7 @@ public:
     // Something new is on the table since the last step: the next computer turn waits.
     bool StepOwed = false;
 
-    // A new match: nothing finished, nothing to notice.
+    // A new match: nothing finished, nothing to notice, no start line.
     void StartMatch();
     // A card has gone into the trick under way (trick contracts) from this seat.
     void CardPlayed(const mavo::MavoTable& table, int seat);

@@ -25,6 +25,10 @@ void TfrmMavo::SetTableAids(bool on) {
     controller_->SetAidsOn(on);
     miLastTrick_->setVisible(on);
     miHint_->setVisible(on);
+    // Before the first match the table offers to continue an unfinished one; the history
+    // is not looked at before the window shows.
+    if (shownOnce_)
+        ShowContinueLast();
     // The aids draw beside the default table: switching redraws the table whole.
     ClearWholeTable();
     RequestPaint();
@@ -68,7 +72,10 @@ bool TfrmMavo::ComputerTurnBegins(int seat) {
 
 void TfrmMavo::TrickSettled(int winner, int value) {
     aids_.TrickSettled(CardTable(), winner);
-    if (!aids_.On)
+    // A continued match's replay shows nothing: its tricks leave no notice behind, which
+    // would stand on the table as if it were the continued contract's own, or be carried
+    // into the next one.
+    if (!aids_.On || replay_ != nullptr)
         return;
     aids_.Notice =
         tr("Trick to %1: %2 points").arg(mavo::SeatNameText(CardTable(), winner)).arg(value);

@@ -15,6 +15,7 @@ TableSnapshot::AidsView AidsOf(const Match& match, const TableAids& aids, bool t
     TableSnapshot::AidsView view;
     view.On = aids.On;
     view.Notice = aids.Notice;
+    view.StartLine = aids.StartLine;
     view.ShowsLastTrick = aids.LastOnShow && aids.Last;
     const bool finished =
         view.ShowsLastTrick || (TableAids::TrickFinished(match) && aids.Last.has_value());

@@ -46,6 +46,8 @@ struct TableSnapshot {
         bool On = false;
         // The last announcement or refusal.
         QString Notice;
+        // The line on the empty table before the first match; empty for none.
+        QString StartLine;
         // Info > Last Trick: the trick places show the last finished trick (TrickCards).
         bool ShowsLastTrick = false;
         // The trick the seats' names go under, by play position, and who played each card.

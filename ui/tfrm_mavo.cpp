@@ -183,6 +183,11 @@ void TfrmMavo::closeEvent(QCloseEvent* event) {
 void TfrmMavo::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitOuterSize();
+    // The history is looked at once the window shows, never before.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        ShowContinueLast();
+    }
 }
 
 void TfrmMavo::moveEvent(QMoveEvent* event) {

@@ -121,6 +121,9 @@ public:
 
     // --- Menu commands (menu_commands.cpp) ---
     void miNewClick();
+    // Game > Continue Last Match: the newest unfinished match of the history goes on,
+    // without the History window.
+    void miContinueLastClick();
     void miExitClick();
     void miPlayerNameClick();
     void miFontClick();
@@ -211,6 +214,10 @@ private:
     void FitOuterSize();
     // The Options menu shows the computer seats' kind as it plays now.
     void ShowOpponentsChecked();
+    // Continue Last Match is greyed while the history has no unfinished match besides the
+    // one on the table; with the aids, the empty table before the first match says how
+    // to continue one.
+    void ShowContinueLast();
     // A replay has reached the player's next decision inside a driver call: from here on
     // the table is shown and the host acts as in play.
     void EndReplayHere();
@@ -243,5 +250,9 @@ private:
     std::unique_ptr<TableController> controller_;
     QAction* miLastTrick_ = nullptr;
     QAction* miHint_ = nullptr;
+    QAction* miContinueLast_ = nullptr;
+    // A match has been started or continued in this window.
+    bool matchBegun_ = false;
+    bool shownOnce_ = false;
     bool closeOwed_ = false;
 };

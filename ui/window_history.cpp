@@ -2,6 +2,8 @@
 
 #include "history/history_failure.h"
 
+#include <QFileInfo>
+
 #include <utility>
 
 using mavo::history::HistoryDatabase;
@@ -15,17 +17,48 @@ WindowHistory::~WindowHistory() {
     writer_.reset();
 }
 
+void WindowHistory::Open(bool quiet) {
+    opened_ = true;
+    try {
+        database_ = std::make_unique<HistoryDatabase>(path_);
+        writer_.emplace(*database_);
+    } catch (const HistoryFailure& failure) {
+        if (!quiet) {
+            Fail(failure);
+            return;
+        }
+        writer_.reset();
+        database_.reset();
+        unavailable_ = failure.Message();
+        reportOwed_ = true;
+    }
+}
+
 const HistoryDatabase* WindowHistory::Database() {
     if (!opened_) {
-        opened_ = true;
-        try {
-            database_ = std::make_unique<HistoryDatabase>(path_);
-            writer_.emplace(*database_);
-        } catch (const HistoryFailure& failure) {
-            Fail(failure);
-        }
+        Open(false);
+    } else if (reportOwed_) {
+        reportOwed_ = false;
+        report_(unavailable_);
     }
     return database_.get();
+}
+
+std::optional<qint64> WindowHistory::LastUnfinished() {
+    if (!opened_) {
+        // Only a look: no file is made for it, and a failure waits for a real use.
+        if (!QFileInfo::exists(path_))
+            return std::nullopt;
+        Open(true);
+    }
+    if (!database_)
+        return std::nullopt;
+    const std::optional<qint64> onTable = InMatch() ? writer_->MatchId() : std::nullopt;
+    for (const mavo::history::MatchSummary& match : Matches()) {
+        if (match.Unfinished() && match.id != onTable)
+            return match.id;
+    }
+    return std::nullopt;
 }
 
 template <typename Write> void WindowHistory::Guarded(Write write) {
@@ -47,8 +80,9 @@ void WindowHistory::Fail(const HistoryFailure& failure) {
 
 void WindowHistory::StartMatch(std::uint64_t seed, const std::string& player,
                                const mavo::history::SeatKinds& kinds) {
+    // The match given up for the new one stays unfinished: New loses no match.
     Guarded([&] {
-        writer_->AbandonMatch();
+        writer_->LeaveMatch();
         writer_->StartMatch(seed, player, kinds);
     });
 }

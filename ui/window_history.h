@@ -37,7 +37,8 @@ public:
     // Why there is no history in this run; empty while it can be used.
     const QString& Unavailable() const { return unavailable_; }
 
-    // A new match begins: the match in play so far is abandoned, the new one written.
+    // A new match begins: the match in play so far stays unfinished, to be continued, and
+    // the new one is written.
     void StartMatch(std::uint64_t seed, const std::string& player,
                     const mavo::history::SeatKinds& kinds);
     // A stored match is continued: the one in play so far stays unfinished, and the
@@ -45,6 +46,10 @@ public:
     void ResumeMatch(const mavo::history::StoredMatch& match);
     // The window closes: the match in play stays unfinished.
     void LeaveMatch();
+    // The newest unfinished match of the history other than the one on the table, if any.
+    // A history file that does not exist yet is not made; one that cannot be used is told
+    // at its next use, not here.
+    std::optional<qint64> LastUnfinished();
     // Whether a match in play is being written.
     bool InMatch() const { return writer_ && writer_->MatchId().has_value(); }
 
@@ -68,6 +73,8 @@ public:
 private:
     // Runs a write; a failure is reported and ends the history for this run.
     template <typename Write> void Guarded(Write write);
+    // Opens the file; a failure is reported now, or when quiet at the next use.
+    void Open(bool quiet);
     void Fail(const mavo::history::HistoryFailure& failure);
 
     QString path_;
@@ -76,4 +83,6 @@ private:
     std::optional<mavo::history::MatchWriter> writer_;
     QString unavailable_;
     bool opened_ = false;
+    // A failure found by a quiet look is still to be told.
+    bool reportOwed_ = false;
 };

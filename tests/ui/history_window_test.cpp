@@ -4,12 +4,16 @@
 #include "history/history_location.h"
 #include "history/stored_match.h"
 #include "support/history_fixture.h"
+#include "ui/aids_layout.h"
+#include "ui/input_wait.h"
 #include "ui/window_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace mavo::history;
 
@@ -296,15 +300,219 @@ private slots:
         QVERIFY(matches[0].Unfinished());
     }
 
-    void newGivesUpTheMatchInPlay() {
+    // New asks nothing, and loses nothing: the match it replaces stays unfinished, with
+    // its contracts, and Continue Last Match brings it back as it stood.
+    void newKeepsTheMatchInPlayToBeContinued() {
         ModalAnswerer answerer(AnswerAsThePlayer);
         WindowUnderTest table(8);
-        Play(table.window, 1, 0);
+        QAction* last = table.window.findChild<QAction*>("miContinueLast");
+        Play(table.window, 1, 3);
+        const TableSnapshot first(table.window.CardTable());
+        // The match on the table is not one to continue.
+        QVERIFY(!last->isEnabled());
         Play(table.window, 0, 2);
-        const std::vector<MatchSummary> matches = Matches();
+        QVERIFY(last->isEnabled());
+        std::vector<MatchSummary> matches = Matches();
         QCOMPARE(matches.size(), std::size_t{2});
         QVERIFY(matches[0].Unfinished());
-        QCOMPARE(matches[1].state, match_state::Abandoned);
+        QVERIFY(matches[1].Unfinished());
+        QCOMPARE(matches[1].contractsPlayed, 1);
+        answerer.Titles.clear();
+        last->trigger();
+        QVERIFY2(answerer.Titles.isEmpty(), qPrintable(answerer.Titles.join(", ")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == first);
+        // The second match is now the one to continue, and stays unfinished too.
+        QVERIFY(last->isEnabled());
+        matches = Matches();
+        QVERIFY(matches[0].Unfinished() && matches[1].Unfinished());
+    }
+
+    // Continue Last Match takes the newest unfinished match other than the one on the
+    // table; finished and broken matches are passed over, and with none it is greyed.
+    void continueLastMatchTakesTheNewestUnfinishedOne() {
+        std::optional<ModalAnswerer> answerer(std::in_place, AnswerAsThePlayer);
+        std::optional<TableSnapshot> older, newer;
+        {
+            WindowUnderTest table(41);
+            QVERIFY(ShowAndSettle(table.window));
+            QVERIFY(!table.window.findChild<QAction*>("miContinueLast")->isEnabled());
+            Play(table.window, 2, 1);
+            older.emplace(table.window.CardTable());
+            Play(table.window, 1, 2);
+            newer.emplace(table.window.CardTable());
+            Play(table.window, 0, 1);
+        }
+        // Newest first: a broken match, the one newer, the older.
+        std::vector<MatchSummary> matches = Matches();
+        QCOMPARE(matches.size(), std::size_t{3});
+        mavo::history::MarkBroken(HistoryDatabase(HistoryPath()), matches[0].id,
+                                  QStringLiteral("disagreed"));
+
+        WindowUnderTest table(42);
+        QVERIFY(ShowAndSettle(table.window));
+        QVERIFY(QTest::qWaitForWindowActive(&table.window));
+        QAction* last = table.window.findChild<QAction*>("miContinueLast");
+        QVERIFY(last->isEnabled());
+        QCOMPARE(last->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+        answerer.emplace(AnswerAsThePlayer);
+        QTest::keyClick(table.window.Table(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *newer);
+        QVERIFY(last->isEnabled());
+        QTest::keyClick(table.window.Table(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *older);
+        // The newer is left unfinished again, and is the one offered now.
+        QVERIFY(last->isEnabled());
+        QTest::keyClick(table.window.Table(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(TableSnapshot(table.window.CardTable()) == *newer);
+        QVERIFY2(answerer->Titles.isEmpty(), qPrintable(answerer->Titles.join(", ")));
+    }
+
+    // The program quit while the chooser was open (a quit event, a log-off): the match
+    // stays unfinished with its moves, and goes on at that chooser.
+    void aMatchLeftByAQuitInTheChooserIsContinued() {
+        qint64 id = 0;
+        {
+            WindowUnderTest table(5);
+            TfrmMavo& window = table.window;
+            QVERIFY(ShowAndSettle(window));
+            ModalAnswerer quitter([&](QWidget* modal) {
+                if (modal->objectName() == QStringLiteral("frmGameChooser") &&
+                    window.CardTable().GamesPlayed == 4)
+                    QCoreApplication::exit(0);
+                else
+                    AnswerAsThePlayer(modal);
+            });
+            // Contract 5 is the player's to choose.
+            QTimer::singleShot(0, &window, [&] { Play(window, 4, 0); });
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QVERIFY(!window.isVisible());
+            QVERIFY(window.CardTable().Abandoned());
+            id = Matches()[0].id;
+        }
+        std::vector<MatchSummary> matches = Matches();
+        QCOMPARE(matches.size(), std::size_t{1});
+        QVERIFY(matches[0].Unfinished());
+        QCOMPARE(matches[0].contractsPlayed, 4);
+
+        ModalAnswerer answerer(AnswerAsThePlayer);
+        WindowUnderTest table(6);
+        QVERIFY(ShowAndSettle(table.window));
+        QAction* last = table.window.findChild<QAction*>("miContinueLast");
+        QVERIFY(last->isEnabled());
+        last->trigger();
+        QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Choose a game")});
+        QCOMPARE(table.window.CardTable().GamesPlayed, 4);
+        QVERIFY(table.window.CardTable().CurrentGame >= mavo::MavoLayout);
+        QVERIFY(table.window.CardTable().AcceptClicks);
+        QVERIFY(!table.window.CardTable().Abandoned());
+        QVERIFY(Matches()[0].Unfinished());
+        QCOMPARE(Matches()[0].id, id);
+    }
+
+    // With the aids, the notice after Continue is the continued match's own: the replay's
+    // tricks, of the contract before, leave none on the table, whether the replay stops
+    // at the player's card or at the player's chooser of the next contract.
+    void aContinuedMatchShowsNoNoticeOfAnotherContract_data() {
+        QTest::addColumn<bool>("atTheChooser");
+        QTest::newRow("at the player's card") << false;
+        QTest::newRow("at the player's chooser") << true;
+    }
+    void aContinuedMatchShowsNoNoticeOfAnotherContract() {
+        QFETCH(bool, atTheChooser);
+        // The notice on the table as the player's chooser opens over it.
+        const TfrmMavo* watched = nullptr;
+        QString noticeAtChooser = QStringLiteral("no chooser");
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (watched != nullptr && modal->objectName() == QStringLiteral("frmGameChooser"))
+                noticeAtChooser = watched->Aids().Notice;
+            AnswerAsThePlayer(modal);
+        });
+        qint64 id = 0;
+        {
+            WindowUnderTest table(5);
+            Play(table.window, 4, 0); // contract 5 is the player's to choose
+            id = Matches()[0].id;
+        }
+        const StoredMatch stored = *LoadMatch(HistoryDatabase(HistoryPath()), id);
+        // The contract before ends with a trick, which the aids would tell of.
+        QVERIFY(stored.contracts[3].contract > mavo::MavoLayout);
+        if (atTheChooser)
+            Execute(QStringLiteral("DELETE FROM moves WHERE number >= (SELECT max(number) FROM "
+                                   "moves WHERE kind = 'contract' AND seat = 0 AND match_id = "
+                                   "%1) AND match_id = %1")
+                        .arg(id));
+
+        WindowUnderTest table(6);
+        QVERIFY(ShowAndSettle(table.window));
+        table.window.findChild<QAction*>("miTableAids")->trigger();
+        QVERIFY(table.window.TableAidsOn());
+        watched = &table.window;
+        answerer.Titles.clear();
+        table.window.ContinueMatch(id);
+        QVERIFY(QTest::qWaitFor([&] {
+            return table.window.CardTable().AcceptClicks && !table.window.Wait().Running();
+        }));
+        QCOMPARE(table.window.CardTable().GamesPlayed, 4);
+        QCOMPARE(answerer.Titles.contains(QStringLiteral("Choose a game")), atTheChooser);
+        if (atTheChooser)
+            QCOMPARE(noticeAtChooser, QString());
+        QCOMPARE(table.window.Aids().Notice, QString());
+        QCOMPARE(table.window.Snapshot().Aids.Notice, QString());
+    }
+
+    // With the aids, the empty table before the first match says how to go on with an
+    // unfinished match, only when there is one; New takes the line away. Without the aids
+    // the table shows nothing of it.
+    void theEmptyTableOffersAnUnfinishedMatchWithTheAids() {
+        ModalAnswerer answerer(AnswerAsThePlayer);
+        {
+            WindowUnderTest table(9);
+            table.window.findChild<QAction*>("miTableAids")->trigger();
+            QVERIFY(ShowAndSettle(table.window));
+            QCOMPARE(table.window.Aids().StartLine, QString());
+            QVERIFY(!QFile::exists(HistoryPath()));
+        }
+        {
+            WindowUnderTest table(9);
+            Play(table.window, 1, 1);
+        }
+        {
+            WindowUnderTest table(10);
+            QVERIFY(ShowAndSettle(table.window));
+            QCOMPARE(table.window.Aids().StartLine, QString());
+            QCOMPARE(table.window.Snapshot().Aids.StartLine, QString());
+        }
+        // The same table, without the line and with it.
+        QImage without;
+        {
+            WindowUnderTest table(10);
+            QVERIFY(ShowAndSettle(table.window));
+            without = table.window.Surface().copy();
+        }
+        WindowUnderTest table(10);
+        table.window.findChild<QAction*>("miTableAids")->trigger();
+        QVERIFY(ShowAndSettle(table.window));
+        const QString line = table.window.Aids().StartLine;
+        QVERIFY2(line.contains(QLatin1String("Continue Last Match")), qPrintable(line));
+        QVERIFY2(line.contains(QLatin1String("Ctrl+Shift+N")), qPrintable(line));
+        QCOMPARE(table.window.Snapshot().Aids.StartLine, line);
+        QVERIFY(table.window.Table()->accessibleDescription().contains(line));
+        const mavo::layout::Rect area = mavo::layout::aids::StartLineArea;
+        const QRect place =
+            table.window.Viewport().ToDevice(area.left, area.top, area.right, area.bottom);
+        QVERIFY(table.window.Surface().copy(place) != without.copy(place));
+        // Switched off, the table is the default one again.
+        table.window.findChild<QAction*>("miTableAids")->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return !table.window.NeedsPaint; }));
+        QVERIFY(table.window.Surface() == without);
+        table.window.findChild<QAction*>("miTableAids")->trigger();
+        QVERIFY(!table.window.Aids().StartLine.isEmpty());
+        Play(table.window, 0, 0);
+        QCOMPARE(table.window.Aids().StartLine, QString());
+        QVERIFY(QTest::qWaitFor([&] {
+            return table.window.CardTable().AcceptClicks && !table.window.Wait().Running();
+        }));
     }
 
     void anUnusableFileIsReportedOnceAndLeftAlone() {

@@ -69,6 +69,7 @@ private slots:
         // (Last Trick and Hint are Table Aids' own, hidden while the aids are off.)
         const QMap<QString, QKeySequence> shortcuts{
             {"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"Continue Last Match", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
             {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
             {"Contents", QKeySequence(Qt::Key_F1)},
             {"Last Trick", QKeySequence(Qt::CTRL | Qt::Key_L)},
@@ -85,9 +86,11 @@ private slots:
                     item->objectName() != QStringLiteral("miStrongOpponents") &&
                     item->objectName() != QStringLiteral("miTableAids"))
                     QVERIFY(!item->isCheckable());
-                // Qt disables the hidden items; every visible one is enabled.
+                // Qt disables the hidden items; every visible one is enabled, but for
+                // Continue Last Match, greyed while there is no unfinished match.
                 if (item->isVisible()) {
-                    QVERIFY(item->isEnabled());
+                    QCOMPARE(item->isEnabled(),
+                             item->objectName() != QStringLiteral("miContinueLast"));
                     items << (item->isSeparator() ? QStringLiteral("-") : item->text());
                 }
             }
@@ -95,7 +98,7 @@ private slots:
         }
         QCOMPARE(seen,
                  (QStringList{
-                     "Game: New, -, Exit",
+                     "Game: New, Continue Last Match, -, Exit",
                      "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
                      "Table Aids, -, Scale Table to Window",
                      "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
