@@ -126,8 +126,10 @@ void TfrmMavo::BuildMenu() {
     miContinueLast_ = AddItem(game, tr("Continue Last Match"), &TfrmMavo::miContinueLastClick);
     miContinueLast_->setObjectName("miContinueLast");
     miContinueLast_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    // Greyed until the history has been looked at, once the window shows.
+    // Greyed until the history has been looked at, once the window shows. Table Aids'
+    // own: without the aids the Game menu is the default one and the keys do nothing.
     miContinueLast_->setEnabled(false);
+    miContinueLast_->setVisible(settings_.tableAids());
     connect(game, &QMenu::aboutToShow, this, &TfrmMavo::ShowContinueLast);
     // Saving and loading a match were never offered; the items stay hidden.
     QAction* open = AddItem(game, tr("Open"), nullptr);
@@ -209,7 +211,8 @@ void TfrmMavo::miContinueLastClick() {
 }
 
 void TfrmMavo::ShowContinueLast() {
-    const bool any = history_.LastUnfinished().has_value();
+    // Without the aids neither the item nor the line shows: the history is not read.
+    const bool any = aids_.On && history_.LastUnfinished().has_value();
     if (miContinueLast_ != nullptr)
         miContinueLast_->setEnabled(any);
     const QString line =

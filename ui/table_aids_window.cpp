@@ -25,6 +25,7 @@ void TfrmMavo::SetTableAids(bool on) {
     controller_->SetAidsOn(on);
     miLastTrick_->setVisible(on);
     miHint_->setVisible(on);
+    miContinueLast_->setVisible(on);
     // Before the first match the table offers to continue an unfinished one; the history
     // is not looked at before the window shows.
     if (shownOnce_)

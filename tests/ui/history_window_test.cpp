@@ -83,6 +83,12 @@ void Play(TfrmMavo& window, int contracts, int pressesMore) {
         PressFirstLegal(window);
 }
 
+// Continue Last Match is Table Aids' own: hidden (and so disabled) without them.
+void SetAids(TfrmMavo& window, bool on) {
+    if (window.TableAidsOn() != on)
+        window.findChild<QAction*>("miTableAids")->trigger();
+}
+
 std::vector<MatchSummary> Matches() {
     HistoryDatabase history(HistoryPath());
     return ListMatches(history);
@@ -305,12 +311,18 @@ private slots:
     void newKeepsTheMatchInPlayToBeContinued() {
         ModalAnswerer answerer(AnswerAsThePlayer);
         WindowUnderTest table(8);
+        QVERIFY(ShowAndSettle(table.window));
         QAction* last = table.window.findChild<QAction*>("miContinueLast");
+        QVERIFY(!last->isVisible());
         Play(table.window, 1, 3);
         const TableSnapshot first(table.window.CardTable());
         // The match on the table is not one to continue.
+        SetAids(table.window, true);
+        QVERIFY(last->isVisible());
         QVERIFY(!last->isEnabled());
+        SetAids(table.window, false);
         Play(table.window, 0, 2);
+        SetAids(table.window, true);
         QVERIFY(last->isEnabled());
         std::vector<MatchSummary> matches = Matches();
         QCOMPARE(matches.size(), std::size_t{2});
@@ -335,7 +347,9 @@ private slots:
         {
             WindowUnderTest table(41);
             QVERIFY(ShowAndSettle(table.window));
+            SetAids(table.window, true);
             QVERIFY(!table.window.findChild<QAction*>("miContinueLast")->isEnabled());
+            SetAids(table.window, false);
             Play(table.window, 2, 1);
             older.emplace(table.window.CardTable());
             Play(table.window, 1, 2);
@@ -352,6 +366,10 @@ private slots:
         QVERIFY(ShowAndSettle(table.window));
         QVERIFY(QTest::qWaitForWindowActive(&table.window));
         QAction* last = table.window.findChild<QAction*>("miContinueLast");
+        // Without the aids the keys do nothing.
+        QTest::keyClick(table.window.Table(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(table.window.CardTable().GamesPlayed, 0);
+        SetAids(table.window, true);
         QVERIFY(last->isEnabled());
         QCOMPARE(last->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
         answerer.emplace(AnswerAsThePlayer);
@@ -398,6 +416,7 @@ private slots:
         ModalAnswerer answerer(AnswerAsThePlayer);
         WindowUnderTest table(6);
         QVERIFY(ShowAndSettle(table.window));
+        SetAids(table.window, true);
         QAction* last = table.window.findChild<QAction*>("miContinueLast");
         QVERIFY(last->isEnabled());
         last->trigger();

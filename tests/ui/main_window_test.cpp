@@ -66,7 +66,8 @@ private slots:
     void theMenuReadsAsDesigned() {
         WindowUnderTest table;
         // Only the commands people reach by key have one.
-        // (Last Trick and Hint are Table Aids' own, hidden while the aids are off.)
+        // (Continue Last Match, Last Trick and Hint are Table Aids' own, hidden while the aids
+        // are off.)
         const QMap<QString, QKeySequence> shortcuts{
             {"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
             {"Continue Last Match", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
@@ -86,11 +87,9 @@ private slots:
                     item->objectName() != QStringLiteral("miStrongOpponents") &&
                     item->objectName() != QStringLiteral("miTableAids"))
                     QVERIFY(!item->isCheckable());
-                // Qt disables the hidden items; every visible one is enabled, but for
-                // Continue Last Match, greyed while there is no unfinished match.
+                // Qt disables the hidden items; every visible one is enabled.
                 if (item->isVisible()) {
-                    QCOMPARE(item->isEnabled(),
-                             item->objectName() != QStringLiteral("miContinueLast"));
+                    QVERIFY(item->isEnabled());
                     items << (item->isSeparator() ? QStringLiteral("-") : item->text());
                 }
             }
@@ -98,7 +97,7 @@ private slots:
         }
         QCOMPARE(seen,
                  (QStringList{
-                     "Game: New, Continue Last Match, -, Exit",
+                     "Game: New, -, Exit",
                      "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
                      "Table Aids, -, Scale Table to Window",
                      "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
