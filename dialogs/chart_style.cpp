@@ -13,6 +13,11 @@ QChartView* MakeChartView(QChart* chart, const char* objectName, const QString& 
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // Qt cuts a label it finds too long to "..." even where there is room enough around
+    // it (a large font, a high scale): every label stands whole.
+    const QList<QAbstractAxis*> axes = chart->axes();
+    for (QAbstractAxis* axis : axes)
+        axis->setTruncateLabels(false);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(objectName));
     view->setAccessibleName(accessibleName);

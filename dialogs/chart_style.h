@@ -10,7 +10,8 @@ class QWidget;
 namespace mavo {
 
 // A chart in a view, drawn antialiased (and so sharp at any screen scale), named for
-// screen readers, with no margins lost to the frame.
+// screen readers, with no margins lost to the frame. The axes its chart has by then never
+// cut their labels short.
 QChartView* MakeChartView(QChart* chart, const char* objectName, const QString& accessibleName,
                           QWidget* parent);
 

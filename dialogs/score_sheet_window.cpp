@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,7 +75,8 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
     contractAxis_->setRange(0, ContractsPerMatch);
     contractAxis_->setTickCount(ContractsPerMatch / 4 + 1);
     contractAxis_->setLabelFormat(QStringLiteral("%d"));
-    contractAxis_->setTitleText(tr("Contract"));
+    // No axis title: Qt cuts it to "..." whatever the room; the numbers under the lines
+    // are the contracts' numbers in the table above.
     totalAxis_ = new QValueAxis(chart_);
     totalAxis_->setLabelFormat(QStringLiteral("%d"));
     chart_->addAxis(contractAxis_, Qt::AlignBottom);
@@ -96,6 +100,44 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
 
     SetTextFont(font());
     UpdateSummary();
+
+    // The close box's key, as in the other windows.
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ScoreSheetWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    table_->scrollToBottom();
+}
+
+void ScoreSheetWindow::PlaceBeside(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return;
+    // The layout's minimum, as the window will have it once shown.
+    layout()->activate();
+    const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
+    const QRect area = screen->availableGeometry();
+    const QRect beside = window.frameGeometry();
+    // The frame around the client area: before the first show the sheet's own is not
+    // known yet, and the window's stands in for it.
+    const QSize frame = (isVisible() ? frameGeometry().size() - geometry().size()
+                                     : window.frameGeometry().size() - window.geometry().size());
+    const int roomRight = area.right() - beside.right() - frame.width();
+    const int roomLeft = beside.left() - area.left() - frame.width();
+    // The right when the whole sheet fits there, else the side with more room.
+    const bool right = roomRight >= width() || roomRight >= roomLeft;
+    const int room = right ? roomRight : roomLeft;
+    if (room < smallest.width())
+        return;
+    resize(std::min(width(), room),
+           std::max(smallest.height(), std::min(height(), area.height() - frame.height())));
+    const int x = right ? beside.right() + 1 : beside.left() - width() - frame.width();
+    // move() places the frame's corner.
+    const int y = std::clamp(beside.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - height() - frame.height()));
+    move(x, y);
 }
 
 void ScoreSheetWindow::SetSheet(const ScoreSheet& sheet) {
@@ -116,6 +158,7 @@ void ScoreSheetWindow::SetSheet(const ScoreSheet& sheet) {
     UpdateHeaders();
     UpdateSummary();
     UpdateChartRange();
+    table_->scrollToBottom();
 }
 
 void ScoreSheetWindow::AddContract(const history::StoredContract& row) {

@@ -48,6 +48,15 @@ public:
 
     const ScoreSheet& Sheet() const { return sheet_; }
 
+    // Puts the window beside `window` on its screen, not over it: to its right, else to
+    // its left, narrowed to the room there when need be. Where neither side has room for
+    // the narrowest sheet, the window stays as it is.
+    void PlaceBeside(const QWidget& window);
+
+protected:
+    // Shown, the sheet is scrolled to its newest row.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void AppendRow(const history::StoredContract& row);
     void UpdateHeaders();

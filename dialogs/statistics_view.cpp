@@ -7,9 +7,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
 #include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -38,7 +38,26 @@ QLabel* Figure(QWidget* parent, const char* name) {
 }
 
 QString OneDecimal(double value) {
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
     return QLocale().toString(value, 'f', 1);
+}
+
+// A figure for a chart: what is no finite number counts as nothing.
+double Plotted(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// The step between numbered matches on the axis: 1, 2, 5, 10, 20... so that at most
+// eight numbers stand along it.
+int MatchStep(int matches) {
+    constexpr int MostLabels = 8;
+    for (int step = 1;; step *= 10) {
+        for (int factor : {1, 2, 5}) {
+            if (matches <= MostLabels * step * factor)
+                return step * factor;
+        }
+    }
 }
 
 QString Percent(int part, int whole) {
@@ -55,8 +74,8 @@ QTableWidgetItem* NumberItem(const QString& text) {
 
 // A value axis around the values and zero, with round steps.
 void FitAxis(QValueAxis& axis, double lowest, double highest) {
-    lowest = std::min(lowest, 0.0);
-    highest = std::max(highest, 0.0);
+    lowest = std::min(Plotted(lowest), 0.0);
+    highest = std::max(Plotted(highest), 0.0);
     if (lowest == highest)
         highest = lowest + 10;
     axis.setRange(lowest, highest);
@@ -73,6 +92,13 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     error_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
     error_->hide();
+    noMatches_ = new QLabel(tr("No match has been finished yet: the charts start with the first "
+                               "finished match."),
+                            this);
+    noMatches_->setObjectName(QStringLiteral("lblNoMatches"));
+    noMatches_->setTextFormat(Qt::PlainText);
+    noMatches_->setWordWrap(true);
+    noMatches_->hide();
 
     figuresBox_ = new QWidget(this);
     auto* figures = new QFormLayout(figuresBox_);
@@ -138,14 +164,22 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     totalsLine_ = new QLineSeries(totalsChart_);
     totalsLine_->setName(tr("Total"));
     totalsChart_->addSeries(totalsLine_);
-    timeAxis_ = new QDateTimeAxis(totalsChart_);
-    timeAxis_->setFormat(QStringLiteral("yyyy-MM-dd"));
-    timeAxis_->setTickCount(5);
+    // The matches one after another, evenly: a day of many matches and a month without
+    // any take the same room. Their numbers run along the bottom, their dates along the
+    // top (where a new day begins).
+    matchAxis_ = new QValueAxis(totalsChart_);
+    matchAxis_->setLabelFormat(QStringLiteral("%d"));
+    matchAxis_->setTickType(QValueAxis::TicksDynamic);
+    matchAxis_->setTickAnchor(1);
+    dateAxis_ = new QCategoryAxis(totalsChart_);
+    dateAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dateAxis_->setGridLineVisible(false);
     totalAxis_ = new QValueAxis(totalsChart_);
     totalAxis_->setLabelFormat(QStringLiteral("%d"));
-    totalsChart_->addAxis(timeAxis_, Qt::AlignBottom);
+    totalsChart_->addAxis(matchAxis_, Qt::AlignBottom);
+    totalsChart_->addAxis(dateAxis_, Qt::AlignTop);
     totalsChart_->addAxis(totalAxis_, Qt::AlignLeft);
-    totalsLine_->attachAxis(timeAxis_);
+    totalsLine_->attachAxis(matchAxis_);
     totalsLine_->attachAxis(totalAxis_);
     totalsView_ = MakeChartView(totalsChart_, "chtTotals", tr("Totals over time chart"), this);
 
@@ -155,6 +189,7 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(opponents_, 1, 1);
     layout->addWidget(contractsView_, 2, 0, 1, 2);
     layout->addWidget(totalsView_, 3, 0, 1, 2);
+    layout->addWidget(noMatches_, 4, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(2, 1);
     layout->setRowStretch(3, 1);
     // The charts take the height; the opponents' table needs a few rows at most. A chart
@@ -174,6 +209,13 @@ void StatisticsView::ShowStatistics(const history::HistoryStatistics& statistics
     ShowOpponents(statistics);
     ShowContracts(statistics);
     ShowTotals(statistics);
+    // Charts of nothing say less than a sentence.
+    const bool charted = statistics.finished > 0;
+    contractsView_->setVisible(charted);
+    totalsView_->setVisible(charted);
+    noMatches_->setVisible(!charted);
+    QGridLayout* grid = static_cast<QGridLayout*>(layout());
+    grid->setRowStretch(4, charted ? 0 : 1);
 }
 
 void StatisticsView::ShowError(const QString& reason) {
@@ -214,10 +256,12 @@ void StatisticsView::ShowContracts(const history::HistoryStatistics& statistics)
     double lowest = 0;
     double highest = 0;
     for (const history::ContractComparison& contract : statistics.contracts) {
-        player.append(contract.playerMean);
-        field.append(contract.fieldMean);
-        lowest = std::min({lowest, contract.playerMean, contract.fieldMean});
-        highest = std::max({highest, contract.playerMean, contract.fieldMean});
+        const double playerMean = Plotted(contract.playerMean);
+        const double fieldMean = Plotted(contract.fieldMean);
+        player.append(playerMean);
+        field.append(fieldMean);
+        lowest = std::min({lowest, playerMean, fieldMean});
+        highest = std::max({highest, playerMean, fieldMean});
         const QString name = ContractNameText(contract.contract);
         words.append(contract.played == 0 ? tr("%1 not played yet").arg(name)
                                           : tr("%1: player %2, computer seats %3")
@@ -234,42 +278,53 @@ void StatisticsView::ShowContracts(const history::HistoryStatistics& statistics)
 
 void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(statistics.totals.size()));
+    const int matches = static_cast<int>(statistics.totals.size());
+    points.reserve(matches);
     double lowest = 0;
     double highest = 0;
-    for (const history::TotalAt& match : statistics.totals) {
-        points.append(QPointF(static_cast<qreal>(match.started.toMSecsSinceEpoch()), match.total));
-        lowest = std::min<double>(lowest, match.total);
-        highest = std::max<double>(highest, match.total);
+    for (int match = 0; match < matches; ++match) {
+        const int total = statistics.totals[static_cast<std::size_t>(match)].total;
+        points.append(QPointF(match + 1, total));
+        lowest = std::min<double>(lowest, total);
+        highest = std::max<double>(highest, total);
     }
     totalsLine_->replace(points);
     totalsLine_->setPointsVisible(points.size() <= 64);
     FitAxis(*totalAxis_, lowest, highest);
+    // Half a match of room at either end, so the first and last points stand clear of the
+    // axes.
+    const int shown = std::max(matches, 1);
+    matchAxis_->setRange(0.5, shown + 0.5);
+    matchAxis_->setTickInterval(MatchStep(shown));
+    for (const QString& label : dateAxis_->categoriesLabels())
+        dateAxis_->remove(label);
+    dateAxis_->setRange(0.5, shown + 0.5);
     if (statistics.totals.empty()) {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        timeAxis_->setRange(now.addDays(-7), now);
         DescribeAloud(*totalsView_, tr("Totals over time: no match finished yet."));
         return;
     }
-    const QDateTime first = statistics.totals.front().started.toLocalTime();
-    const QDateTime last = statistics.totals.back().started.toLocalTime();
-    // A little room at both ends (a minute for a single match, which has no span of its
-    // own), and labels as fine as the span needs.
-    const qint64 span = first.msecsTo(last);
-    const qint64 room = span > 0 ? std::max<qint64>(span / 50, 1000) : 60 * 1000;
-    timeAxis_->setRange(first.addMSecs(-room), last.addMSecs(room));
-    constexpr qint64 Hour = 3600 * 1000;
-    constexpr qint64 Day = 24 * Hour;
-    timeAxis_->setFormat(span < Hour      ? QStringLiteral("hh:mm:ss")
-                         : span < Day     ? QStringLiteral("hh:mm")
-                         : span < 7 * Day ? QStringLiteral("MM-dd hh:mm")
-                                          : QStringLiteral("yyyy-MM-dd"));
+    // A date where a new day's matches begin; of many days, only so many that the dates
+    // stand apart. Each date stands once, so each is a label of its own.
     const QLocale locale;
+    std::vector<std::pair<int, QDate>> days;
+    for (int match = 0; match < matches; ++match) {
+        const QDate date =
+            statistics.totals[static_cast<std::size_t>(match)].started.toLocalTime().date();
+        if (days.empty() || days.back().second != date)
+            days.emplace_back(match + 1, date);
+    }
+    constexpr std::size_t MostDates = 5;
+    const std::size_t every = (days.size() + MostDates - 1) / MostDates;
+    for (std::size_t day = 0; day < days.size(); day += every)
+        dateAxis_->append(locale.toString(days[day].second, QLocale::ShortFormat), days[day].first);
+
+    const QDate first = statistics.totals.front().started.toLocalTime().date();
+    const QDate last = statistics.totals.back().started.toLocalTime().date();
     DescribeAloud(*totalsView_,
                   tr("Totals over time: %1 finished matches from %2 to %3, the last total %4.")
                       .arg(statistics.totals.size())
-                      .arg(locale.toString(first.date(), QLocale::ShortFormat),
-                           locale.toString(last.date(), QLocale::ShortFormat))
+                      .arg(locale.toString(first, QLocale::ShortFormat),
+                           locale.toString(last, QLocale::ShortFormat))
                       .arg(statistics.totals.back().total));
 }
 

@@ -10,7 +10,7 @@ class QBarSet;
 class QBarSeries;
 class QChart;
 class QChartView;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QFormLayout;
 class QLabel;
 class QLineSeries;
@@ -21,7 +21,9 @@ namespace mavo {
 
 // The player's record over the whole history: matches played, finished and won, the win
 // rate by opponents' kind, mean, best and worst total; for each contract the player's mean
-// points against the computer seats' mean, as bars; and the player's totals over time.
+// points against the computer seats' mean, as bars; and the player's totals over the
+// finished matches, their numbers along the axis and their dates above. Before the first
+// finished match a sentence says so in place of the charts.
 class StatisticsView : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ private:
     void FitContractNames();
 
     QLabel* error_;
+    QLabel* noMatches_;
     QWidget* figuresBox_;
     QLabel* played_;
     QLabel* finished_;
@@ -59,7 +62,8 @@ private:
     QChart* totalsChart_;
     QChartView* totalsView_;
     QLineSeries* totalsLine_;
-    QDateTimeAxis* timeAxis_;
+    QValueAxis* matchAxis_;
+    QCategoryAxis* dateAxis_;
     QValueAxis* totalAxis_;
 };
 

@@ -3,9 +3,11 @@
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/table_texts.h"
 #include "engine/mavo_table.h"
+#include "engine/rules/contracts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -13,7 +15,12 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace mavo {
 
@@ -21,6 +28,22 @@ namespace {
 
 constexpr int ItemHeight = 13;
 constexpr int ListWidth = 121;
+constexpr QSize FormSize(154, 224);
+// Room between the dialog and the hand it keeps clear of.
+constexpr int HandGap = 8;
+
+// The width the dialog needs for its title on a title bar: the title in a bold face of the
+// application's font, a close box of about the bar's height, and the bar's margins.
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 2 * metrics.height() + 16;
+}
+
+QString SignedPoints(int points) {
+    return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+}
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, TfrmGameChooser::tr("Error"), text, QMessageBox::Ok,
@@ -32,8 +55,10 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 } // namespace
 
 TfrmGameChooser::TfrmGameChooser(const ChooserContent& content, QWidget* owner)
-    : GameDialog(tr("Choose a game"), QSize(154, 224), owner) {
+    : GameDialog(tr("Choose a game"), FormSize, owner) {
     setObjectName(QStringLiteral("frmGameChooser"));
+    aids_ = content.TableAids;
+    avoid_ = content.Avoid;
     lblPlayer =
         MakeLabel(this, "lblPlayer", QRect(17, 9, 46, 16), DialogFont(13, true, true), DialogBlue);
     lblPlayer->setText(tr("Player"));
@@ -63,10 +88,43 @@ TfrmGameChooser::TfrmGameChooser(const ChooserContent& content, QWidget* owner)
 
     clbGames->setAccessibleName(tr("Games"));
     clbGames->installEventFilter(this);
+    clbGames->viewport()->installEventFilter(this);
     btnOk->installEventFilter(this);
     btnOk->setFocus();
 
+    // With the aids, a line under the list says what the ticked contract pays; the OK
+    // button moves down below it. Its height is that of the longest of the lines, so the
+    // dialog does not change as the tick moves.
+    int grown = 0;
+    if (aids_) {
+        lblPays =
+            MakeLabel(this, "lblPays", QRect(16, 172, ListWidth, 0), DialogFont(11), DialogBlue);
+        lblPays->setWordWrap(true);
+        lblPays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        int tallest = 0;
+        for (int contract = 0; contract < ContractCount; ++contract) {
+            lblPays->setText(ContractPaysText(contract));
+            tallest = std::max(tallest, lblPays->heightForWidth(ListWidth));
+        }
+        lblPays->setText(QString());
+        lblPays->resize(ListWidth, tallest);
+        grown = tallest + 6;
+        btnOk->move(btnOk->x(), btnOk->y() + grown);
+    }
+    // A title longer than the designed width (in some languages) widens the dialog, its
+    // controls centred in it.
+    const int width = std::max(FormSize.width(), TitleBarWidth(windowTitle()));
+    const int shift = (width - FormSize.width()) / 2;
+    if (shift > 0) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->x() + shift, child->y());
+    }
+    if (width != FormSize.width() || grown != 0)
+        setFixedSize(width, FormSize.height() + grown);
+
     connect(clbGames, &QListWidget::itemChanged, this, &TfrmGameChooser::clbGamesClickCheck);
+    connect(clbGames, &QListWidget::itemClicked, this, &TfrmGameChooser::clbGamesClick);
+    connect(clbGames, &QListWidget::itemDoubleClicked, this, &TfrmGameChooser::clbGamesDblClick);
     connect(btnOk, &QPushButton::clicked, this, &TfrmGameChooser::btnOkClick);
     FormCreate(content);
 }
@@ -92,6 +150,37 @@ void TfrmGameChooser::FormCreate(const ChooserContent& content) {
         return;
     SetTicked(pick, true);
     SetGameCaption(ContractNameText(pick));
+    ShowPays(pick);
+}
+
+QString ContractPaysText(int contract) {
+    if (!rules::IsContract(contract))
+        return QString();
+    const rules::ContractRule& rule = rules::Contracts[contract];
+    if (rule.isLayout)
+        return TfrmGameChooser::tr("The first three to play out their cards earn %1, %2 and %3.")
+            .arg(SignedPoints(rules::FinishingBonuses[0]), SignedPoints(rules::FinishingBonuses[1]),
+                 SignedPoints(rules::FinishingBonuses[2]));
+    const rules::TrickScoring& scoring = rule.scoring;
+    QStringList parts;
+    if (scoring.perTrick != 0)
+        parts.append(TfrmGameChooser::tr("%1 a trick").arg(SignedPoints(scoring.perTrick)));
+    if (scoring.perQueen != 0)
+        parts.append(TfrmGameChooser::tr("%1 a queen").arg(SignedPoints(scoring.perQueen)));
+    if (scoring.kingOfHearts != 0)
+        parts.append(TfrmGameChooser::tr("%1 for the king of hearts")
+                         .arg(SignedPoints(scoring.kingOfHearts)));
+    if (scoring.tenOfClubs != 0)
+        parts.append(
+            TfrmGameChooser::tr("%1 for the ten of clubs").arg(SignedPoints(scoring.tenOfClubs)));
+    if (scoring.perDiamond != 0)
+        parts.append(TfrmGameChooser::tr("%1 a diamond").arg(SignedPoints(scoring.perDiamond)));
+    return TfrmGameChooser::tr("Pays %1.").arg(parts.join(TfrmGameChooser::tr(", ")));
+}
+
+void TfrmGameChooser::ShowPays(int contract) {
+    if (lblPays != nullptr)
+        lblPays->setText(ContractPaysText(contract));
 }
 
 void TfrmGameChooser::TickHint() {
@@ -102,6 +191,7 @@ void TfrmGameChooser::TickHint() {
 // Runs after each toggle by the player (the program's own changes are not reported).
 void TfrmGameChooser::clbGamesClickCheck(QListWidgetItem* toggled) {
     const int current = clbGames->row(toggled);
+    toggledByPress_ = true;
     clbGames->setCurrentRow(current);
     for (int item = 0; item < ContractCount; ++item) {
         if (item != current && IsTicked(item) && IsItemEnabled(item))
@@ -111,6 +201,27 @@ void TfrmGameChooser::clbGamesClickCheck(QListWidgetItem* toggled) {
         else if (item == current)
             SetGameCaption(QString());
     }
+    ShowPays(ChosenItem());
+}
+
+void TfrmGameChooser::clbGamesClick(QListWidgetItem* clicked) {
+    const int item = clbGames->row(clicked);
+    // A click on the tick box has toggled it already.
+    if (!aids_ || toggledByPress_ || item < 0 || !IsItemEnabled(item) || IsTicked(item))
+        return;
+    SetTicked(item, true);
+    clbGamesClickCheck(clicked);
+}
+
+void TfrmGameChooser::clbGamesDblClick(QListWidgetItem* clicked) {
+    const int item = clbGames->row(clicked);
+    if (item < 0 || !clbGames->isEnabled() || !IsItemEnabled(item))
+        return;
+    if (!IsTicked(item)) {
+        SetTicked(item, true);
+        clbGamesClickCheck(clicked);
+    }
+    close();
 }
 
 void TfrmGameChooser::btnOkClick() {
@@ -137,6 +248,32 @@ void TfrmGameChooser::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TfrmGameChooser::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    if (event->spontaneous() || !aids_ || avoid_.isEmpty())
+        return;
+    // Centred on the screen the dialog may lie over the hand the player chooses from: it
+    // goes below the hand then, or above it where there is no room below.
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    QRect placed(frameGeometry().topLeft(), frame);
+    if (!placed.intersects(avoid_))
+        return;
+    const QScreen* screen = this->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    placed.moveTop(avoid_.bottom() + 1 + HandGap);
+    if (area.isValid() && placed.bottom() > area.bottom()) {
+        placed.moveBottom(avoid_.top() - 1 - HandGap);
+        if (placed.top() < area.top()) {
+            // No room above or below: beside the hand.
+            placed.moveTop(std::max(area.top(), avoid_.top()));
+            placed.moveLeft(avoid_.right() + 1 + HandGap);
+            if (placed.right() > area.right())
+                placed.moveRight(avoid_.left() - 1 - HandGap);
+        }
+    }
+    move(placed.topLeft());
+}
+
 bool TfrmGameChooser::FormCloseQuery() {
     if (ChosenItem() >= 0)
         return true;
@@ -152,6 +289,8 @@ void TfrmGameChooser::FormClose() {
 }
 
 bool TfrmGameChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == clbGames->viewport() && event->type() == QEvent::MouseButtonPress)
+        toggledByPress_ = false;
     if (event->type() != QEvent::KeyPress || !clbGames->isEnabled())
         return GameDialog::eventFilter(watched, event);
     const auto* press = static_cast<QKeyEvent*>(event);

@@ -3,6 +3,7 @@
 #include "dialogs/game_dialog.h"
 #include "engine/cards.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -25,7 +26,15 @@ struct ChooserContent {
     // For the player's own choice, the contract the hint key (Ctrl+Shift+H) ticks;
     // NoContract, no hint key.
     int Hint = NoContract;
+    // With Table Aids: a click on a name ticks it, a line under the list says what the
+    // ticked contract pays, and the dialog keeps clear of Avoid (the hand's cards, in
+    // screen coordinates) when that is not empty.
+    bool TableAids = false;
+    QRect Avoid;
 };
+
+// What a contract pays, in words, from its scoring rules.
+QString ContractPaysText(int contract);
 
 // The choice of the next contract by the table's Chooser. The human ticks one contract
 // not chosen yet; for a computer seat the dialog shows its pick and only waits for OK.
@@ -47,6 +56,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,6 +64,11 @@ private:
     // The hint key ticks the hinted contract as the player's own tick would.
     void TickHint();
     void clbGamesClickCheck(QListWidgetItem* toggled);
+    // With the aids, a click on a name ticks it (a click on the tick box toggles as ever).
+    void clbGamesClick(QListWidgetItem* clicked);
+    // A double-click on an open contract ticks it and answers OK.
+    void clbGamesDblClick(QListWidgetItem* clicked);
+    void ShowPays(int contract);
     void btnOkClick();
     bool FormCloseQuery();
     void FormClose();
@@ -74,6 +89,12 @@ private:
     QLabel* lblGame;
     QListWidget* clbGames;
     QPushButton* btnOk;
+    // What the ticked contract pays; only with the aids.
+    QLabel* lblPays = nullptr;
+    QRect avoid_;
+    bool aids_ = false;
+    // Whether the press being handled toggled a tick box itself.
+    bool toggledByPress_ = false;
     // The contract the hint key ticks, or NoContract.
     int hint_ = NoContract;
 };

@@ -6,7 +6,10 @@
 
 #include <QHeaderView>
 #include <QPalette>
+#include <QPushButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace mavo {
 
@@ -14,11 +17,13 @@ namespace {
 
 constexpr int NameColumn = 0;
 constexpr int ResultColumn = 1;
+constexpr QSize FormSize(298, 216);
+constexpr QRect NewMatchButtonPlace(111, 216, 75, 25);
 
 } // namespace
 
 TfrmRecords::TfrmRecords(const std::string& exeDir, QWidget* owner)
-    : GameDialog(tr("Top"), QSize(298, 216), owner) {
+    : GameDialog(tr("Top"), FormSize, owner) {
     setObjectName(QStringLiteral("frmRecords"));
     lvTop = new QTreeWidget(this);
     lvTop->setObjectName(QStringLiteral("lvTop"));
@@ -60,15 +65,65 @@ void TfrmRecords::FormCreate(const std::string& exeDir) {
     });
 }
 
+TfrmRecords::TfrmRecords(const std::string& exeDir, const TopListAtMatchEnd& matchEnd,
+                         QWidget* owner)
+    : TfrmRecords(exeDir, owner) {
+    // The button goes below the list, the dialog as much taller.
+    btnNewMatch = new QPushButton(tr("New Match"), this);
+    btnNewMatch->setObjectName(QStringLiteral("btnNewMatch"));
+    const int width = std::max(NewMatchButtonPlace.width(), btnNewMatch->sizeHint().width());
+    btnNewMatch->setGeometry((FormSize.width() - width) / 2, NewMatchButtonPlace.y(), width,
+                             NewMatchButtonPlace.height());
+    btnNewMatch->setDefault(true);
+    btnNewMatch->setAutoDefault(true);
+    setFixedSize(FormSize.width(), NewMatchButtonPlace.bottom() + 1 + 8);
+    connect(btnNewMatch, &QPushButton::clicked, this, [this] {
+        emit NewMatchChosen();
+        close();
+    });
+    MarkEntered(matchEnd.entered);
+}
+
+void TfrmRecords::MarkEntered(int place) {
+    QTreeWidgetItem* row = place >= 0 ? lvTop->topLevelItem(place) : nullptr;
+    if (row == nullptr)
+        return;
+    QFont bold = lvTop->font();
+    bold.setBold(true);
+    for (int column = 0; column < lvTop->columnCount(); ++column)
+        row->setFont(column, bold);
+    lvTop->setCurrentItem(row);
+    row->setSelected(true);
+    lvTop->scrollToItem(row);
+}
+
 void ShowTopListDialog(const std::string& exeDir, QWidget* owner) {
     (new TfrmRecords(exeDir, owner))->exec();
 }
 
+bool ShowMatchEndTopList(const std::string& exeDir, const TopListAtMatchEnd& matchEnd,
+                         QWidget* owner) {
+    auto* dialog = new TfrmRecords(exeDir, matchEnd, owner);
+    bool chosen = false;
+    QObject::connect(dialog, &TfrmRecords::NewMatchChosen, [&chosen] { chosen = true; });
+    dialog->exec();
+    return chosen;
+}
+
 RecordsUpdate RecordMatchResultWithTopList(const MavoTable& table, const std::string& exeDir,
-                                           QWidget* owner) {
+                                           QWidget* owner, bool tableAids, bool* newMatch) {
     const TCards& human = table.Seats[HumanSeat];
-    return RecordMatchResult(exeDir, human.Name, human.Score,
-                             [&exeDir, owner] { ShowTopListDialog(exeDir, owner); });
+    if (newMatch != nullptr)
+        *newMatch = false;
+    if (!tableAids)
+        return RecordMatchResult(exeDir, human.Name, human.Score,
+                                 [&exeDir, owner] { ShowTopListDialog(exeDir, owner); });
+    return RecordMatchResultAtPlace(
+        exeDir, human.Name, human.Score, [&exeDir, owner, newMatch](int place) {
+            const bool chosen = ShowMatchEndTopList(exeDir, {place}, owner);
+            if (newMatch != nullptr)
+                *newMatch = chosen;
+        });
 }
 
 } // namespace mavo

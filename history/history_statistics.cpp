@@ -4,6 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cmath>
+#include <limits>
+
 namespace mavo::history {
 
 namespace {
@@ -24,6 +27,26 @@ std::optional<QSqlQuery> Run(const QSqlDatabase& database, const QString& sql, Q
         return std::nullopt;
     }
     return query;
+}
+
+// The history is a file anyone can edit, and SQLite keeps any number in any column: a
+// figure read from it may be out of range, or a mean may run to infinity or to no number
+// at all. Such a figure is treated as unknown.
+std::optional<double> FiniteValue(const QVariant& value) {
+    if (value.isNull())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> IntValue(const QVariant& value) {
+    const std::optional<double> number = FiniteValue(value);
+    if (!number || *number < std::numeric_limits<int>::min() ||
+        *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
@@ -47,9 +70,9 @@ bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, Q
     statistics.finished = query->value(1).toInt();
     statistics.won = query->value(2).toInt();
     if (statistics.finished > 0) {
-        statistics.meanTotal = query->value(3).toDouble();
-        statistics.bestTotal = query->value(4).toInt();
-        statistics.worstTotal = query->value(5).toInt();
+        statistics.meanTotal = FiniteValue(query->value(3));
+        statistics.bestTotal = IntValue(query->value(4));
+        statistics.worstTotal = IntValue(query->value(5));
     }
     return true;
 }
@@ -87,8 +110,8 @@ bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, 
             continue;
         ContractComparison& row = statistics.contracts[contract];
         row.played = query->value(1).toInt();
-        row.playerMean = query->value(2).toDouble();
-        row.fieldMean = query->value(3).toDouble();
+        row.playerMean = FiniteValue(query->value(2)).value_or(0.0);
+        row.fieldMean = FiniteValue(query->value(3)).value_or(0.0);
     }
     return true;
 }
@@ -102,9 +125,11 @@ bool ReadTotals(const QSqlDatabase& database, HistoryStatistics& statistics, QSt
     if (!query)
         return false;
     statistics.totals.reserve(static_cast<std::size_t>(statistics.finished));
-    while (query->next())
-        statistics.totals.push_back(
-            {ParseHistoryTime(query->value(0).toString()), query->value(1).toInt()});
+    while (query->next()) {
+        // A total no match can reach is left off the time line.
+        if (const std::optional<int> total = IntValue(query->value(1)))
+            statistics.totals.push_back({ParseHistoryTime(query->value(0).toString()), *total});
+    }
     return true;
 }
 

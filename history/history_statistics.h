@@ -23,6 +23,7 @@ struct OpponentsRecord {
 
 // Over every recorded contract of one kind: the player's mean points against the mean of
 // the three computer seats, which shows where the player gains or loses against the field.
+// A mean the stored values give no finite number for is 0.
 struct ContractComparison {
     int contract = 0;
     int played = 0;
@@ -44,12 +45,14 @@ struct HistoryStatistics {
     int finished = 0;
     int won = 0;
     std::vector<OpponentsRecord> byOpponents; // by opponents' kind, in name order
-    // Mean, best and worst total of the finished matches; none before the first one.
+    // Mean, best and worst total of the finished matches; none before the first one, and
+    // none when the stored totals give no finite figure (or one beyond any total).
     std::optional<double> meanTotal;
     std::optional<int> bestTotal;
     std::optional<int> worstTotal;
     std::array<ContractComparison, ContractCount> contracts{};
-    std::vector<TotalAt> totals; // finished matches, oldest first
+    // Finished matches, oldest first; a total beyond any total is left out.
+    std::vector<TotalAt> totals;
 };
 
 // What a read of the history gives: the value, or why there is none.

@@ -147,6 +147,15 @@ void CheckRecordsWritable(const std::string& exeDir) {
 
 RecordsUpdate RecordMatchResult(const std::string& exeDir, std::string_view playerName,
                                 std::int32_t score, const std::function<void()>& showTopList) {
+    std::function<void(int)> show;
+    if (showTopList)
+        show = [&showTopList](int) { showTopList(); };
+    return RecordMatchResultAtPlace(exeDir, playerName, score, show);
+}
+
+RecordsUpdate RecordMatchResultAtPlace(const std::string& exeDir, std::string_view playerName,
+                                       std::int32_t score,
+                                       const std::function<void(int place)>& showTopList) {
     RecordsUpdate update;
     try {
         // A link named Mavo.ini keeps pointing at the records: its target is rewritten,
@@ -186,9 +195,10 @@ RecordsUpdate RecordMatchResult(const std::string& exeDir, std::string_view play
         }
 
         list.push_back(MakeScoreEntry(playerName, score));
-        ExchangeSortByScore(list);
+        const std::size_t entered = ExchangeSortByScore(list, list.size() - 1);
         if (list.size() > MaxRecords)
             list.resize(MaxRecords);
+        const int place = entered < list.size() ? static_cast<int>(entered) : -1;
 
         const std::vector<unsigned char> bytes = FileBytesOf(list);
         ReplaceOutcome outcome = ReplaceWithContent(path, bytes.data(), bytes.size(), mode);
@@ -199,8 +209,9 @@ RecordsUpdate RecordMatchResult(const std::string& exeDir, std::string_view play
                 FileError("Cannot write", path, {outcome.error, std::generic_category()}).what();
             return update;
         }
+        update.place = place;
         if (showTopList) {
-            showTopList();
+            showTopList(place);
             update.shown = true;
         }
     } catch (const std::exception& error) {

@@ -35,6 +35,9 @@ void CheckRecordsWritable(const std::string& exeDir);
 struct RecordsUpdate {
     // The new list is in the file and the top list has been shown.
     bool shown = false;
+    // The new record's place in the new list (0 the first), or -1 when it did not make the
+    // list or nothing was written.
+    int place = -1;
     // Why the result could not be recorded, naming the file; empty when it was, and
     // when there is no records file at all (removed while the program ran).
     std::string failure;
@@ -50,6 +53,10 @@ struct RecordsUpdate {
 // link, its target is rewritten and the link stays. Never throws.
 RecordsUpdate RecordMatchResult(const std::string& exeDir, std::string_view name,
                                 std::int32_t score, const std::function<void()>& showTopList);
+// As above; showTopList is told the new record's place in the list (or -1).
+RecordsUpdate RecordMatchResultAtPlace(const std::string& exeDir, std::string_view name,
+                                       std::int32_t score,
+                                       const std::function<void(int place)>& showTopList);
 
 // Hands over the first ten whole records of the file in file order, reading no further; a
 // trailing part shorter than a record is ignored. A missing file, one that cannot be

@@ -902,6 +902,10 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>Totals over time: %1 finished matches from %2 to %3, the last total %4.</source>
         <translation>Ergebnisse im Zeitverlauf: %1 beendete Partien vom %2 bis %3, zuletzt %4.</translation>
     </message>
+    <message>
+        <source>No match has been finished yet: the charts start with the first finished match.</source>
+        <translation>Noch keine Partie beendet: Die Diagramme beginnen mit der ersten beendeten Partie.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmGameChooser</name>
@@ -941,6 +945,38 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>none chosen</source>
         <translation>keines gewählt</translation>
     </message>
+    <message>
+        <source>The first three to play out their cards earn %1, %2 and %3.</source>
+        <translation>Die ersten drei, die alle Karten ausgespielt haben, erhalten %1, %2 und %3.</translation>
+    </message>
+    <message>
+        <source>%1 a trick</source>
+        <translation>%1 je Stich</translation>
+    </message>
+    <message>
+        <source>%1 a queen</source>
+        <translation>%1 je Dame</translation>
+    </message>
+    <message>
+        <source>%1 for the king of hearts</source>
+        <translation>%1 für den Herzkönig</translation>
+    </message>
+    <message>
+        <source>%1 for the ten of clubs</source>
+        <translation>%1 für die Kreuz-Zehn</translation>
+    </message>
+    <message>
+        <source>%1 a diamond</source>
+        <translation>%1 je Karo</translation>
+    </message>
+    <message>
+        <source>Pays %1.</source>
+        <translation>Bringt %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmPoints</name>
@@ -971,6 +1007,10 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>Neue Partie</translation>
     </message>
 </context>
 </TS>

@@ -902,6 +902,10 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>Totals over time: %1 finished matches from %2 to %3, the last total %4.</source>
         <translation>Totaux au fil du temps&#xa0;: %1 parties terminées du %2 au %3, dernier total %4.</translation>
     </message>
+    <message>
+        <source>No match has been finished yet: the charts start with the first finished match.</source>
+        <translation>Aucune partie terminée pour l’instant&#xa0;: les graphiques commencent avec la première partie terminée.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmGameChooser</name>
@@ -941,6 +945,38 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>none chosen</source>
         <translation>aucun choisi</translation>
     </message>
+    <message>
+        <source>The first three to play out their cards earn %1, %2 and %3.</source>
+        <translation>Les trois premiers à avoir joué toutes leurs cartes gagnent %1, %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 a trick</source>
+        <translation>%1 par pli</translation>
+    </message>
+    <message>
+        <source>%1 a queen</source>
+        <translation>%1 par dame</translation>
+    </message>
+    <message>
+        <source>%1 for the king of hearts</source>
+        <translation>%1 pour le roi de cœur</translation>
+    </message>
+    <message>
+        <source>%1 for the ten of clubs</source>
+        <translation>%1 pour le dix de trèfle</translation>
+    </message>
+    <message>
+        <source>%1 a diamond</source>
+        <translation>%1 par carreau</translation>
+    </message>
+    <message>
+        <source>Pays %1.</source>
+        <translation>Rapporte %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmPoints</name>
@@ -971,6 +1007,10 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Result</source>
         <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 </TS>

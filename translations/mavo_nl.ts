@@ -902,6 +902,10 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>Totals over time: %1 finished matches from %2 to %3, the last total %4.</source>
         <translation>Totalen door de tijd: %1 uitgespeelde partijen van %2 tot %3, laatste totaal %4.</translation>
     </message>
+    <message>
+        <source>No match has been finished yet: the charts start with the first finished match.</source>
+        <translation>Nog geen partij uitgespeeld: de grafieken beginnen bij de eerste uitgespeelde partij.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmGameChooser</name>
@@ -941,6 +945,38 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>none chosen</source>
         <translation>geen gekozen</translation>
     </message>
+    <message>
+        <source>The first three to play out their cards earn %1, %2 and %3.</source>
+        <translation>De eerste drie die al hun kaarten hebben uitgespeeld krijgen %1, %2 en %3.</translation>
+    </message>
+    <message>
+        <source>%1 a trick</source>
+        <translation>%1 per slag</translation>
+    </message>
+    <message>
+        <source>%1 a queen</source>
+        <translation>%1 per vrouw</translation>
+    </message>
+    <message>
+        <source>%1 for the king of hearts</source>
+        <translation>%1 voor de hartenheer</translation>
+    </message>
+    <message>
+        <source>%1 for the ten of clubs</source>
+        <translation>%1 voor de klaverentien</translation>
+    </message>
+    <message>
+        <source>%1 a diamond</source>
+        <translation>%1 per ruiten</translation>
+    </message>
+    <message>
+        <source>Pays %1.</source>
+        <translation>Levert %1 op.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmPoints</name>
@@ -971,6 +1007,10 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Result</source>
         <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>Nieuwe partij</translation>
     </message>
 </context>
 </TS>

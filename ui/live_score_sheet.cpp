@@ -49,12 +49,16 @@ mavo::ScoreSheet LiveScoreSheet::Sheet(const mavo::MavoTable& table) const {
 }
 
 void LiveScoreSheet::Show(const mavo::MavoTable& table, const QFont& tableFont, QWidget* owner) {
-    if (window_ == nullptr) {
+    const bool opening = window_ == nullptr;
+    if (opening) {
         window_ = new mavo::ScoreSheetWindow(owner);
         window_->setAttribute(Qt::WA_DeleteOnClose);
     }
     window_->SetTextFont(tableFont);
     window_->SetSheet(Sheet(table));
+    // A new sheet opens beside the table, where it does not hide the cards.
+    if (opening && owner != nullptr)
+        window_->PlaceBeside(*owner->window());
     window_->show();
     window_->raise();
     window_->activateWindow();

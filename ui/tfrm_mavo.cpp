@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QtMath>
 
 namespace {
 
@@ -260,13 +261,16 @@ int TfrmMavo::ChooseContract() {
     content.Chosen = table.PlayedGames[table.Chooser];
     if (table.Chooser == mavo::HumanSeat) {
         content.Player = mavo::SeatNameText(table.Seats[mavo::HumanSeat].Name);
-        if (aids_.On)
+        if (aids_.On) {
             content.Hint = controller_->HintContract();
+            content.Avoid = HandOnScreen();
+        }
     } else {
         content.Player = QString::fromStdString(mavo::ComputerNames[table.Chooser]);
         content.ComputerChooses = true;
         content.ComputerPick = cardTable_.PickComputerContract();
     }
+    content.TableAids = aids_.On;
     const int contract = mavo::RunContractChooser(content, this);
     if (contract == mavo::NoContract) {
         // The program is quitting (a quit event, a log-off): the match stops where it is,
@@ -275,6 +279,20 @@ int TfrmMavo::ChooseContract() {
         close();
     }
     return contract;
+}
+
+QRect TfrmMavo::HandOnScreen() const {
+    namespace layout = mavo::layout;
+    const TableViewport& viewport = Viewport();
+    const QRect device =
+        viewport.ToDevice(layout::HandSlotRect(0).left, layout::HandSlotRect(0).top,
+                          layout::HandSlotRect(mavo::HandSize - 1).right,
+                          layout::HandSlotRect(mavo::HandSize - 1).bottom);
+    const qreal ratio = viewport.DevicePixelRatio();
+    const QRect logical(
+        QPoint(qFloor(device.left() / ratio), qFloor(device.top() / ratio)),
+        QPoint(qCeil((device.right() + 1) / ratio) - 1, qCeil((device.bottom() + 1) / ratio) - 1));
+    return logical.translated(table_->mapToGlobal(QPoint(0, 0)));
 }
 
 void TfrmMavo::ShowScores() {
@@ -288,8 +306,13 @@ void TfrmMavo::ShowScores() {
 }
 
 void TfrmMavo::RecordMatchResult() {
+    bool newMatch = false;
     const mavo::RecordsUpdate update =
-        mavo::RecordMatchResultWithTopList(cardTable_, RecordsDir, this);
+        mavo::RecordMatchResultWithTopList(cardTable_, RecordsDir, this, aids_.On, &newMatch);
+    // The top list's "New Match" (with the aids): as Game > New once the match end is
+    // through.
+    if (newMatch)
+        QMetaObject::invokeMethod(this, &TfrmMavo::miNewClick, Qt::QueuedConnection);
     if (!update.failure.empty())
         ShowWindowBox(this, mavo::MessageKind::Error,
                       tr("The result could not be recorded.") + QLatin1Char('\n') +

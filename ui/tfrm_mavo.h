@@ -158,6 +158,8 @@ public:
     // Where the table lies on the surface, and how large.
     const TableViewport& Viewport() const { return canvas_.Viewport(); }
     TableView* Table() const { return table_; }
+    // The player's hand as it lies on the screen (global logical pixels).
+    QRect HandOnScreen() const;
     const LiveScoreSheet& ScoreSheet() const { return scoreSheet_; }
 
     // --- The table's host ---

@@ -8,17 +8,28 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QValueAxis>
+
+#include <cmath>
 
 using namespace mavo;
 
@@ -45,6 +56,54 @@ template <typename T> T* Named(const QWidget& parent, const char* name) {
     if (child == nullptr)
         qFatal("no child %s", name);
     return child;
+}
+
+// Every text a chart view draws: its title, legend and axis labels and titles.
+QStringList DrawnTexts(const QChartView& view) {
+    QStringList texts;
+    for (const QGraphicsItem* item : view.scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    return texts;
+}
+
+// The texts of a view that were cut short with an ellipsis.
+QStringList CutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QChartView* view : window.findChildren<QChartView*>()) {
+        if (!view->isVisible())
+            continue;
+        for (const QString& text : DrawnTexts(*view)) {
+            if (text.contains(QChar(0x2026)) || text.contains(QLatin1String("...")))
+                cut << view->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    return cut;
+}
+
+// Statistics of eight finished matches, two on some days.
+history::HistoryStatistics EightMatches() {
+    history::HistoryStatistics statistics;
+    statistics.played = 9;
+    statistics.finished = 8;
+    statistics.won = 3;
+    statistics.byOpponents = {{QStringLiteral("classic"), 8, 3}};
+    statistics.meanTotal = 12.5;
+    statistics.bestTotal = 400;
+    statistics.worstTotal = -250;
+    for (int contract = 0; contract < 8; ++contract)
+        statistics.contracts[contract] = {contract, 8, contract * 10.0 - 35, -5.0};
+    const QDateTime start(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    const int days[] = {0, 0, 1, 2, 2, 2, 3, 9};
+    for (int match = 0; match < 8; ++match)
+        statistics.totals.push_back({start.addDays(days[match]).addSecs(60 * match),
+                                     match % 2 == 0 ? 400 - 50 * match : -250 + 10 * match});
+    return statistics;
 }
 
 QList<QLineSeries*> Lines(const QChartView& view) {
@@ -114,6 +173,119 @@ private slots:
         for (int column = 0; column < table.model()->columnCount(); ++column)
             QVERIFY2(table.columnWidth(column) >= view.sizeHintForColumn(column),
                      qPrintable(QString::number(column)));
+    }
+
+    // Opened, the sheet shows its newest row, however many rows there are above it; a row
+    // added while it is open comes into view too.
+    void sheetShowsItsNewestRow() {
+        ScoreSheetWindow window(nullptr);
+        window.SetSheet(AnnsSheet(30));
+        window.resize(600, 480);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QTableView& table = *Named<QTableView>(window, "tblContracts");
+        const auto rowShown = [&table](int row) {
+            return table.viewport()->rect().contains(
+                table.visualRect(table.model()->index(row, 0)));
+        };
+        QTRY_VERIFY(rowShown(29));
+        QVERIFY(!rowShown(0));
+        for (const history::StoredContract& row : AnnsSheet(32).Rows) {
+            if (row.number > 30)
+                window.AddContract(row);
+        }
+        QTRY_VERIFY(rowShown(31));
+    }
+
+    // The close box's key closes the sheet, as it does the other windows.
+    void theCloseKeyClosesTheSheet() {
+        ScoreSheetWindow window(nullptr);
+        window.SetSheet(AnnsSheet(3));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(Named<QTableView>(window, "tblContracts"), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+    }
+
+    // The sheet goes beside its window, never over it: to the right where there is room,
+    // else to the left, narrowed to the room there.
+    void sheetOpensBesideItsWindow_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<bool>("right");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("room on the right")
+            << QRect(screen.left(), screen.top(), screen.width() / 3, screen.height() / 2) << true;
+        QTest::newRow("room on the left")
+            << QRect(screen.right() - screen.width() / 3, screen.top() + 20, screen.width() / 3,
+                     screen.height() / 2)
+            << false;
+        QTest::newRow("more room on the left")
+            << QRect(screen.left() + screen.width() / 2, screen.top(), screen.width() / 3,
+                     screen.height() / 2)
+            << false;
+    }
+    void sheetOpensBesideItsWindow() {
+        QFETCH(QRect, owner);
+        QFETCH(bool, right);
+        QWidget table;
+        table.setGeometry(owner);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        auto* sheet = new ScoreSheetWindow(&table);
+        sheet->SetSheet(AnnsSheet(5));
+        sheet->PlaceBeside(table);
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QRect placed = sheet->frameGeometry();
+        QVERIFY2(!placed.intersects(table.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                           .arg(placed.x())
+                                                                           .arg(placed.y())
+                                                                           .arg(placed.width())
+                                                                           .arg(placed.height())));
+        QCOMPARE(placed.left() >= table.frameGeometry().right(), right);
+        // Across, the sheet is on the screen (a screen lower than the sheet's smallest
+        // height is left out).
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(placed.left() >= screen.left() && placed.right() <= screen.right());
+        QVERIFY(placed.top() >= screen.top());
+    }
+
+    // No axis label, title or legend entry of the sheet's chart or of the statistics is
+    // cut short, small or large (run with QT_SCALE_FACTOR=2 too).
+    void chartTextsStandWhole_data() {
+        QTest::addColumn<bool>("statistics");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("sheet, smallest") << false << QSize(1, 1);
+        QTest::newRow("sheet, as opened") << false << QSize(760, 640);
+        QTest::newRow("sheet, wide and low") << false << QSize(1200, 300);
+        QTest::newRow("statistics, smallest") << true << QSize(1, 1);
+        QTest::newRow("statistics, as opened") << true << QSize(900, 800);
+    }
+    void chartTextsStandWhole() {
+        QFETCH(bool, statistics);
+        QFETCH(QSize, size);
+        std::unique_ptr<QWidget> window;
+        if (statistics) {
+            auto* view = new StatisticsView;
+            view->ShowStatistics(EightMatches());
+            window.reset(view);
+        } else {
+            auto* sheet = new ScoreSheetWindow(nullptr);
+            sheet->SetSheet(AnnsSheet(32));
+            window.reset(sheet);
+        }
+        QFont large = window->font();
+        large.setPointSize(13);
+        if (auto* view = qobject_cast<StatisticsView*>(window.get()))
+            view->SetTextFont(large);
+        else
+            static_cast<ScoreSheetWindow*>(window.get())->SetTextFont(large);
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(50);
+        const QStringList cut = CutTexts(*window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void renamedPlayerIsShownEverywhere() {
@@ -250,7 +422,10 @@ private slots:
     // level again. The categories stay the contracts' names.
     void statisticsNameEachContractWhole() {
         StatisticsView view;
-        view.ShowStatistics(history::HistoryStatistics{});
+        // A finished match, so the charts are drawn.
+        history::HistoryStatistics statistics;
+        statistics.finished = 1;
+        view.ShowStatistics(statistics);
         const auto& axis = *qobject_cast<QBarCategoryAxis*>(
             Named<QChartView>(view, "chtContracts")->chart()->axes(Qt::Horizontal).first());
         QVERIFY(!axis.truncateLabels());
@@ -262,6 +437,149 @@ private slots:
         QTRY_COMPARE(axis.labelsAngle(), 0);
         for (int contract = 0; contract < ContractCount; ++contract)
             QCOMPARE(axis.at(contract), QString::fromStdString(MavoTable::GameName(contract)));
+    }
+
+    // The time line runs over the matches one after another, numbered from 1 along the
+    // bottom; above it stand the dates on which new days' matches begin.
+    void statisticsDrawTotalsOverTheMatches() {
+        StatisticsView view;
+        const history::HistoryStatistics statistics = EightMatches();
+        view.ShowStatistics(statistics);
+        const QChart& chart = *Named<QChartView>(view, "chtTotals")->chart();
+        const QList<QPointF> points = Lines(*Named<QChartView>(view, "chtTotals"))[0]->points();
+        QCOMPARE(points.size(), 8);
+        for (int match = 0; match < 8; ++match)
+            QCOMPARE(points[match],
+                     QPointF(match + 1, statistics.totals[std::size_t(match)].total));
+        const QList<QAbstractAxis*> bottom = chart.axes(Qt::Horizontal);
+        QAbstractAxis* numbers = nullptr;
+        QCategoryAxis* dates = nullptr;
+        for (QAbstractAxis* axis : bottom) {
+            QVERIFY2(axis->type() != QAbstractAxis::AxisTypeDateTime, "no clock axis");
+            if (axis->type() == QAbstractAxis::AxisTypeCategory)
+                dates = static_cast<QCategoryAxis*>(axis);
+            else if (axis->type() == QAbstractAxis::AxisTypeValue)
+                numbers = axis;
+        }
+        QVERIFY(numbers != nullptr && dates != nullptr);
+        QCOMPARE(numbers->alignment(), Qt::AlignBottom);
+        auto* matchAxis = static_cast<QValueAxis*>(numbers);
+        QVERIFY(matchAxis->min() < 1 && matchAxis->min() > 0);
+        QVERIFY(matchAxis->max() > 8 && matchAxis->max() < 9);
+        QCOMPARE(dates->min(), matchAxis->min());
+        QCOMPARE(dates->max(), matchAxis->max());
+        // The first match of each day: 1, 3, 4, 7 and 8, each under its date.
+        const QLocale locale;
+        QStringList expected;
+        for (int match : {0, 2, 3, 6, 7})
+            expected << locale.toString(
+                statistics.totals[std::size_t(match)].started.toLocalTime().date(),
+                QLocale::ShortFormat);
+        QCOMPARE(dates->categoriesLabels(), expected);
+        QCOMPARE(dates->endValue(expected[1]), 3.0);
+        QCOMPARE(dates->endValue(expected[4]), 8.0);
+        // Many days: only a few dates, each still once.
+        history::HistoryStatistics many = statistics;
+        many.totals.clear();
+        for (int match = 0; match < 40; ++match)
+            many.totals.push_back(
+                {QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC).addDays(match), match});
+        view.ShowStatistics(many);
+        QVERIFY(dates->count() > 1 && dates->count() <= 5);
+        QCOMPARE(matchAxis->max(), 40.5);
+    }
+
+    // Before the first finished match a sentence says so in place of the charts; with one
+    // the charts come back and the sentence goes.
+    void statisticsWithoutAFinishedMatchSaySoInPlaceOfCharts() {
+        StatisticsView view;
+        view.resize(800, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        history::HistoryStatistics unfinished;
+        unfinished.played = 2;
+        unfinished.contracts[0] = {0, 3, 10.0, 5.0};
+        view.ShowStatistics(unfinished);
+        auto* sentence = Named<QLabel>(view, "lblNoMatches");
+        QVERIFY(sentence->isVisible());
+        QCOMPARE(sentence->text(), QStringLiteral("No match has been finished yet: the charts "
+                                                  "start with the first finished match."));
+        QVERIFY(!Named<QChartView>(view, "chtTotals")->isVisible());
+        QVERIFY(!Named<QChartView>(view, "chtContracts")->isVisible());
+        QCOMPARE(Named<QLabel>(view, "lblPlayed")->text(), QStringLiteral("2"));
+
+        view.ShowStatistics(EightMatches());
+        QVERIFY(!sentence->isVisible());
+        QVERIFY(Named<QChartView>(view, "chtTotals")->isVisible());
+        QVERIFY(Named<QChartView>(view, "chtContracts")->isVisible());
+    }
+
+    // Figures that are no finite number, read from a history whose stored values overflow
+    // or handed over as they are, never show as "inf" or "nan", in the figures, the
+    // charts or what the charts say to screen readers.
+    void statisticsNeverShowInfOrNaN_data() {
+        QTest::addColumn<bool>("fromHistory");
+        QTest::newRow("from a history") << true;
+        QTest::newRow("handed over") << false;
+    }
+    void statisticsNeverShowInfOrNaN() {
+        QFETCH(bool, fromHistory);
+        history::HistoryStatistics statistics;
+        if (fromHistory) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            const QString connection = QStringLiteral("overflowing");
+            {
+                QSqlDatabase database = fixture::OpenHistory(
+                    dir.filePath(QStringLiteral("history.sqlite")), connection);
+                for (int match = 0; match < 3; ++match) {
+                    fixture::MatchFixture finished;
+                    finished.place = 1;
+                    finished.contracts = fixture::RowsFromPoints({{10, 0, 0, 0}, {20, 0, 0, 0}});
+                    fixture::AddMatch(database, finished);
+                }
+                QSqlQuery query(database);
+                QVERIFY(query.exec(QStringLiteral("UPDATE matches SET player_total = 1e308")));
+                QVERIFY(query.exec(QStringLiteral(
+                    "UPDATE contracts SET points_0 = 1e308, points_1 = 1e308 * 10")));
+                const auto read = history::LoadHistoryStatistics(database);
+                QVERIFY2(read.value, qPrintable(read.error));
+                statistics = *read.value;
+                database.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+        } else {
+            statistics = EightMatches();
+            statistics.meanTotal = std::numeric_limits<double>::infinity();
+            statistics.contracts[1].playerMean = std::numeric_limits<double>::quiet_NaN();
+            statistics.contracts[2].fieldMean = -std::numeric_limits<double>::infinity();
+        }
+        StatisticsView view;
+        view.ShowStatistics(statistics);
+        view.resize(900, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QStringList shown;
+        for (const QLabel* label : view.findChildren<QLabel*>())
+            shown << label->text();
+        for (const QChartView* chart : view.findChildren<QChartView*>()) {
+            shown << chart->accessibleDescription() << DrawnTexts(*chart);
+            for (const QAbstractAxis* axis : chart->chart()->axes()) {
+                if (const auto* values = qobject_cast<const QValueAxis*>(axis))
+                    QVERIFY(std::isfinite(values->min()) && std::isfinite(values->max()));
+            }
+        }
+        for (const QBarSet* bars :
+             qobject_cast<QBarSeries*>(
+                 Named<QChartView>(view, "chtContracts")->chart()->series().first())
+                 ->barSets()) {
+            for (int index = 0; index < bars->count(); ++index)
+                QVERIFY(std::isfinite(bars->at(index)));
+        }
+        const QRegularExpression notANumber(QStringLiteral("\\b(inf|infinity|nan)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains(notANumber), qPrintable(text));
     }
 
     void statisticsOfAnEmptyHistorySayNoneYet() {

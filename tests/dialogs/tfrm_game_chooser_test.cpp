@@ -2,8 +2,10 @@
 #include "dialogs/check_mark_icon.h"
 #include "dialogs/tfrm_game_chooser.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -70,6 +72,23 @@ int ChosenCount(const std::array<bool, ContractCount>& row) {
     return static_cast<int>(std::count(row.begin(), row.end(), true));
 }
 
+// A point on an item's name, clear of its tick box.
+QPoint OnName(const QListWidget& games, int item) {
+    const QRect row = games.visualItemRect(games.item(item));
+    return QPoint(row.left() + row.width() * 2 / 3, row.center().y());
+}
+
+// The centre of an item's tick box.
+QPoint OnTickBox(QListWidget& games, int item) {
+    QStyleOptionViewItem option;
+    option.initFrom(&games);
+    option.rect = games.visualItemRect(games.item(item));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    return games.style()
+        ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &games)
+        .center();
+}
+
 // The player's toggle of an item, with the keyboard as a player would do it.
 void Toggle(TfrmGameChooser& dialog, int item) {
     QListWidget& games = Games(dialog);
@@ -108,8 +127,11 @@ private:
         return shown;
     }
 
-    TfrmGameChooser& Open(int chooser, std::array<bool, ContractCount> row = {}) {
+    TfrmGameChooser& Open(int chooser, std::array<bool, ContractCount> row = {},
+                          bool tableAids = false, QRect avoid = {}) {
         content = ContentFor(chooser, row);
+        content.TableAids = tableAids;
+        content.Avoid = avoid;
         closedWith = NoContract;
         dialog = new TfrmGameChooser(content, nullptr);
         connect(dialog, &TfrmGameChooser::ContractChosen, this,
@@ -324,6 +346,150 @@ private slots:
         QVERIFY(Ticked(form, Total));
         QCOMPARE(GameCaption(form), QString("Total"));
         QCOMPARE(games.currentRow(), static_cast<int>(Total));
+    }
+
+    // A double-click on an open contract chooses it at once, with the aids or without; on
+    // a contract chosen earlier in the match it does nothing.
+    void aDoubleClickChoosesAnOpenContract_data() {
+        QTest::addColumn<bool>("tableAids");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("open, plain") << false << int(Queens) << int(Queens);
+        QTest::newRow("open, aids") << true << int(Queens) << int(Queens);
+        QTest::newRow("last open, plain") << false << int(DiamondsGame) << int(DiamondsGame);
+        QTest::newRow("locked, plain") << false << int(Wist) << int(NoContract);
+        QTest::newRow("locked, aids") << true << int(Wist) << int(NoContract);
+    }
+    void aDoubleClickChoosesAnOpenContract() {
+        QFETCH(bool, tableAids);
+        QFETCH(int, item);
+        QFETCH(int, chosen);
+        std::array<bool, ContractCount> row{};
+        row[Wist] = true;
+        TfrmGameChooser& form = Open(HumanSeat, row, tableAids);
+        // Another contract ticked first: the double-click moves the tick.
+        Toggle(form, Levate);
+        ModalAnswerer boxes(AcceptModal);
+        QListWidget& games = Games(form);
+        // A double-click as the platform delivers it: a click, then a second press that
+        // comes as the double-click, and its release.
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, OnName(games, item));
+        QTest::mouseDClick(games.viewport(), Qt::LeftButton, {}, OnName(games, item));
+        if (dialog)
+            QTest::mouseRelease(games.viewport(), Qt::LeftButton, {}, OnName(games, item));
+        FlushDeletions();
+        QVERIFY(boxes.Boxes.empty());
+        QCOMPARE(closedWith, chosen);
+        QCOMPARE(dialog.isNull(), chosen != NoContract);
+        if (chosen == NoContract)
+            QVERIFY(Ticked(form, Levate));
+    }
+
+    // With the aids a click on a name ticks it and the line under the list says what the
+    // contract pays; the tick box still toggles. Without them a click on a name only
+    // moves the current item, and there is no such line.
+    void withTheAidsAClickOnANameTicksIt() {
+        TfrmGameChooser& plain = Open(HumanSeat);
+        QTest::mouseClick(Games(plain).viewport(), Qt::LeftButton, {}, OnName(Games(plain), Total));
+        QVERIFY(!Ticked(plain, Total));
+        QVERIFY(plain.findChild<QLabel*>("lblPays") == nullptr);
+        delete dialog;
+
+        TfrmGameChooser& form = Open(HumanSeat, {}, true);
+        QListWidget& games = Games(form);
+        auto* pays = Child<QLabel>(form, "lblPays");
+        QCOMPARE(pays->text(), QString());
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, OnName(games, Total));
+        QVERIFY(Ticked(form, Total));
+        QCOMPARE(GameCaption(form), QString("Total"));
+        QCOMPARE(pays->text(), QString("Pays -50 a trick, -40 a queen, -200 for the king of "
+                                       "hearts, +200 for the ten of clubs, -30 a diamond."));
+        // A second click on the ticked name leaves it ticked; another name takes the tick.
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, OnName(games, Total));
+        QVERIFY(Ticked(form, Total));
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, OnName(games, MavoLayout));
+        QVERIFY(!Ticked(form, Total) && Ticked(form, MavoLayout));
+        QCOMPARE(pays->text(),
+                 QString("The first three to play out their cards earn +400, +200 and +100."));
+        // The tick box toggles as ever: a click on a ticked box clears it.
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, OnTickBox(games, MavoLayout));
+        QVERIFY(!Ticked(form, MavoLayout));
+        QCOMPARE(pays->text(), QString());
+        QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, OnTickBox(games, Club10));
+        QVERIFY(Ticked(form, Club10));
+        QCOMPARE(pays->text(), QString("Pays +200 for the ten of clubs."));
+        ExpectClosedWith(CloseWay::OkButton, Club10);
+    }
+
+    // What each contract pays, in words, from its scoring.
+    void thePaysLineWordsEachContractsScoring_data() {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<QString>("pays");
+        QTest::newRow("Wist") << int(Wist) << "Pays +50 a trick.";
+        QTest::newRow("Levate") << int(Levate) << "Pays -50 a trick.";
+        QTest::newRow("Queens") << int(Queens) << "Pays -40 a queen.";
+        QTest::newRow("Heart King") << int(HeartKing) << "Pays -200 for the king of hearts.";
+        QTest::newRow("Diamonds") << int(DiamondsGame) << "Pays -30 a diamond.";
+        QTest::newRow("no contract") << int(NoContract) << "";
+    }
+    void thePaysLineWordsEachContractsScoring() {
+        QFETCH(int, contract);
+        QFETCH(QString, pays);
+        QCOMPARE(ContractPaysText(contract), pays);
+    }
+
+    // With the aids the form grows by the pays line, which is tall enough for the longest
+    // and lies between the list and OK; a computer's pick is described too.
+    void withTheAidsThePaysLineStandsBetweenListAndOk() {
+        TfrmGameChooser& form = Open(2, {}, true);
+        auto* pays = Child<QLabel>(form, "lblPays");
+        auto* ok = Child<QPushButton>(form, "btnOk");
+        QCOMPARE(pays->text(), ContractPaysText(content.ComputerPick));
+        QVERIFY(pays->geometry().top() > Games(form).geometry().bottom());
+        QVERIFY(ok->geometry().top() > pays->geometry().bottom());
+        QVERIFY(form.rect().contains(ok->geometry()));
+        QCOMPARE(form.width(), 154);
+        for (int contract = 0; contract < ContractCount; ++contract) {
+            pays->setText(ContractPaysText(contract));
+            QVERIFY2(pays->heightForWidth(pays->width()) <= pays->height(),
+                     qPrintable(ContractPaysText(contract)));
+        }
+    }
+
+    // Centred on the screen the dialog would cover the hand: with the aids it moves clear
+    // of it, below when there is room and above when not; without the aids it stays
+    // centred.
+    void withTheAidsTheDialogStandsClearOfTheHand_data() {
+        QTest::addColumn<bool>("tableAids");
+        QTest::addColumn<int>("handTop");
+        QTest::newRow("plain") << false << -60;
+        QTest::newRow("aids, room below") << true << -60;
+        QTest::newRow("aids, room above only") << true << 60;
+    }
+    void withTheAidsTheDialogStandsClearOfTheHand() {
+        QFETCH(bool, tableAids);
+        QFETCH(int, handTop);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // Eight cards across the screen, over its middle; with "room above only" the hand
+        // (of a table scaled large) reaches so low that the dialog does not fit below it.
+        QRect hand(0, 0, 592, 100);
+        hand.moveCenter(screen.center());
+        hand.moveTop(screen.center().y() + handTop);
+        if (handTop > 0)
+            hand.setBottom(screen.bottom() - 100);
+        TfrmGameChooser& form = Open(HumanSeat, {}, tableAids, hand);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect placed = form.frameGeometry();
+        if (!tableAids) {
+            QVERIFY(placed.intersects(hand));
+            return;
+        }
+        QVERIFY2(!placed.intersects(hand), qPrintable(QString("%1,%2 %3x%4")
+                                                          .arg(placed.x())
+                                                          .arg(placed.y())
+                                                          .arg(placed.width())
+                                                          .arg(placed.height())));
+        QVERIFY(screen.contains(placed));
     }
 
     void theLastChoiceLeavesOnlyOneContractOpen() {

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -171,6 +172,80 @@ private slots:
         });
         QVERIFY(RecordMatchResultWithTopList(fixture.table, dir->Dir(), nullptr).shown);
         QCOMPARE(shownRows, (QStringList{"Ann|25", "Jack|0"}));
+    }
+
+    // At the match end with the aids the list marks the new record (bold and selected) and
+    // its "New Match" button, the default, answers whether the player asked for the next
+    // match: Return and the button do, the close box does not. A total that misses the list
+    // marks nothing. Without the aids the list stays as it always was.
+    void matchEndWithTheAidsMarksTheNewRecord_data() {
+        QTest::addColumn<bool>("tableAids");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<bool>("newMatch");
+        QTest::newRow("plain") << false << 35 << "close box" << -1 << false;
+        QTest::newRow("aids, Return") << true << 35 << "Return" << 2 << true;
+        QTest::newRow("aids, button") << true << 900 << "button" << 0 << true;
+        QTest::newRow("aids, close box") << true << 35 << "close box" << 2 << false;
+        // Equal to a record already there: the new one is marked, not its twin.
+        QTest::newRow("aids, a tie") << true << 40 << "Return" << 2 << true;
+        QTest::newRow("aids, off the list") << true << -500 << "Return" << -1 << true;
+    }
+    void matchEndWithTheAidsMarksTheNewRecord() {
+        QFETCH(bool, tableAids);
+        QFETCH(int, score);
+        QFETCH(QString, answer);
+        QFETCH(int, marked);
+        QFETCH(bool, newMatch);
+        std::vector<std::pair<std::string, std::int32_t>> records{{"Bea", 50}, {"Ann", 40}};
+        for (int more = 0; more < 8; ++more)
+            records.emplace_back("Jack", 30 - more);
+        WriteBytes(File(), FileOf(records));
+        TestTable fixture;
+        fixture.table.Seats[HumanSeat].Name = "Ann";
+        fixture.table.Seats[HumanSeat].Score = score;
+        int selected = -2;
+        QList<int> boldRows;
+        bool hasButton = false;
+        WhenModalShows<TfrmRecords>([&](TfrmRecords& shown) {
+            QTreeWidget& list = List(shown);
+            const QList<QTreeWidgetItem*> selection = list.selectedItems();
+            selected = selection.isEmpty() ? -1 : list.indexOfTopLevelItem(selection.first());
+            for (int row = 0; row < list.topLevelItemCount(); ++row) {
+                if (list.topLevelItem(row)->font(0).bold())
+                    boldRows << row;
+            }
+            auto* button = shown.findChild<QPushButton*>("btnNewMatch");
+            hasButton = button != nullptr;
+            if (answer == "Return")
+                QTest::keyClick(&List(shown), Qt::Key_Return);
+            else if (answer == "button")
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                PressCloseBox(shown);
+        });
+        bool asked = !newMatch;
+        QVERIFY(RecordMatchResultWithTopList(fixture.table, dir->Dir(), nullptr, tableAids, &asked)
+                    .shown);
+        QCOMPARE(asked, newMatch);
+        QCOMPARE(hasButton, tableAids);
+        QCOMPARE(selected, marked);
+        QCOMPARE(boldRows, marked < 0 ? QList<int>{} : QList<int>{marked});
+    }
+
+    // The button's place: below the list, inside the dialog, the list as it always was.
+    void theNewMatchButtonStandsBelowTheList() {
+        EnsureRecordsFile(dir->Dir());
+        dialog = new TfrmRecords(dir->Dir(), TopListAtMatchEnd{0}, nullptr);
+        dialog->show();
+        auto* button = Child<QPushButton>(*dialog, "btnNewMatch");
+        QCOMPARE(button->text(), QStringLiteral("New Match"));
+        QVERIFY(button->isDefault());
+        QCOMPARE(List(*dialog).geometry(), QRect(8, 12, 281, 197));
+        QVERIFY(button->geometry().top() > List(*dialog).geometry().bottom());
+        QVERIFY(dialog->rect().contains(button->geometry()));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     }
 
     void matchEndWithoutAFileShowsNothing() {

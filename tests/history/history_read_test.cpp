@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace mavo;
 using namespace mavo::history;
 using mavo::fixture::MatchFixture;
@@ -113,6 +115,41 @@ private slots:
         QCOMPARE(statistics.contracts[0].playerMean, (-50 + 100 + 40 + 400) / 4.0);
         QCOMPARE(statistics.contracts[0].fieldMean, (3 * 60) / 4.0 / 3.0);
         QCOMPARE(statistics.contracts[3].played, 0);
+    }
+
+    // SQLite keeps whatever number a column is given: totals and points so large that their
+    // sum or mean overflows give no finite figure, and none is handed on as one.
+    void storedValuesBeyondAnyMatchGiveNoInfiniteFigures() {
+        for (int match = 0; match < 3; ++match) {
+            MatchFixture finished;
+            finished.place = 1;
+            finished.contracts = ThreeContracts(10, 20, 30);
+            fixture::AddMatch(database_, finished);
+        }
+        QSqlQuery query(database_);
+        QVERIFY(query.exec(QStringLiteral("UPDATE matches SET player_total = 1e308 WHERE id < 3")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE contracts SET points_0 = 1e308, "
+                                          "points_1 = 1e308, points_2 = -1e308 WHERE number = 1")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE contracts SET points_0 = 9e307 * 9, "
+                                          "points_3 = 1e308 * 10 WHERE number = 2")));
+
+        const HistoryRead<HistoryStatistics> read = LoadHistoryStatistics(database_);
+        QVERIFY2(read.value, qPrintable(read.error));
+        const HistoryStatistics& statistics = *read.value;
+        QCOMPARE(statistics.finished, 3);
+        QVERIFY(!statistics.meanTotal || std::isfinite(*statistics.meanTotal));
+        for (const ContractComparison& contract : statistics.contracts) {
+            QVERIFY2(std::isfinite(contract.playerMean),
+                     qPrintable(QString::number(contract.contract)));
+            QVERIFY2(std::isfinite(contract.fieldMean),
+                     qPrintable(QString::number(contract.contract)));
+        }
+        // Only the one total a match can reach stays on the time line.
+        QCOMPARE(statistics.totals.size(), std::size_t(1));
+        QCOMPARE(statistics.totals[0].total, 60);
+        QVERIFY(!statistics.bestTotal || *statistics.bestTotal == 60);
+        // The third contract of each match is as stored.
+        QCOMPARE(statistics.contracts[2].playerMean, 30.0);
     }
 
     void matchContractsComeInPlayingOrder() {

@@ -244,6 +244,40 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"High", 9}, {"You", 5}, {"Low", 1}}}),
     [](const ::testing::TestParamInfo<MatchEndCase>& info) { return info.param.title; });
 
+// The place the match end reports for the new record is where it stands in the list
+// written (ties and the sort's reordering included), or -1 when it did not make the list.
+TEST_F(RecordsFile, MatchEndReportsTheNewRecordsPlace) {
+    struct PlaceCase {
+        const char* title;
+        Records before;
+        std::int32_t score;
+        int place;
+    };
+    const PlaceCase cases[] = {
+        {"empty file", {}, 7, 0},
+        {"top", TenRanked, 500, 0},
+        {"middle", TenRanked, 55, 5},
+        {"tie before the tied", {{"P", 50}, {"Q", 50}, {"R", 10}}, 50, 2},
+        {"tie with the tenth", TenRanked, 10, -1},
+        {"below the tenth", TenRanked, -5, -1},
+        {"lowest of a short list", {{"Jack", 0}}, -120, 1},
+    };
+    for (const PlaceCase& c : cases) {
+        WriteBytes(File(), FileOf(c.before));
+        int told = -2;
+        const RecordsUpdate update = RecordMatchResultAtPlace(dir.Dir(), "New", c.score,
+                                                              [&told](int place) { told = place; });
+        ASSERT_TRUE(update.shown) << c.title;
+        EXPECT_EQ(update.place, c.place) << c.title;
+        EXPECT_EQ(told, c.place) << c.title;
+        const Records after = Load();
+        const auto found = std::find_if(after.begin(), after.end(),
+                                        [](const Record& record) { return record.name == "New"; });
+        EXPECT_EQ(found == after.end() ? -1 : static_cast<int>(found - after.begin()), c.place)
+            << c.title;
+    }
+}
+
 TEST_F(RecordsFile, RewriteKeepsForeignNameBytesAndClampsLength) {
     Bytes before = FileOf({{"", 5}});
     before[0] = 3;

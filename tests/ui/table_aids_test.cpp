@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -461,6 +462,35 @@ private slots:
         QVERIFY(expected != mavo::NoContract);
         QCOMPARE(ticked, expected);
         QCOMPARE(window.CardTable().CurrentGame, expected);
+    }
+
+    // At a match's end the top ten marks the new entry, and its "New Match" (Return)
+    // starts the next match: the chooser of its first contract comes up.
+    void theTopTensNewMatchStartsTheNextMatch() {
+        AidsUnderTest table(9);
+        AidsWindow& window = table.window;
+        QVERIFY(ShowAndSettle(window));
+        SwitchAids(window, true);
+        QStringList markedRows;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (modal->windowTitle() == QLatin1String("Top")) {
+                auto* list = modal->findChild<QTreeWidget*>();
+                for (const QTreeWidgetItem* row : list->selectedItems()) {
+                    if (row->font(0).bold())
+                        markedRows << row->text(0) + QLatin1Char('|') + row->text(1);
+                }
+                QTest::keyClick(list, Qt::Key_Return);
+                return;
+            }
+            AnswerAsThePlayer(modal);
+        });
+        window.CardTable().Seats[mavo::HumanSeat].Name = "Ann";
+        window.CardTable().Seats[mavo::HumanSeat].Score = 510;
+        window.RecordMatchResult();
+        QCOMPARE(markedRows, QStringList{QStringLiteral("Ann|510")});
+        QCOMPARE(answerer.Titles.count(QStringLiteral("Choose a game")), 0);
+        QTRY_VERIFY(answerer.Titles.count(QStringLiteral("Choose a game")) >= 1);
+        QCOMPARE(window.CardTable().Seats[mavo::HumanSeat].Score, 0);
     }
 
     void aWholeMatchIsPlayedByKeysAloneWithNoBoxButTheEnd() {

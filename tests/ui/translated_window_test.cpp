@@ -3,6 +3,7 @@
 // cannot be continued), with nothing left in English but the names that are the same in
 // both.
 #include "dialogs/score_sheet_window.h"
+#include "dialogs/tfrm_game_chooser.h"
 #include "dialogs/tfrm_points.h"
 #include "history/history_database.h"
 #include "history/history_location.h"
@@ -31,6 +32,7 @@
 #include <QTreeView>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -297,6 +299,40 @@ private slots:
         QVERIFY2(leftInEnglish.isEmpty(), qPrintable(leftInEnglish.join(QLatin1Char('\n'))));
         // The window's own title is the program's name in every language.
         QCOMPARE(translated->shown.at(QStringLiteral("window title")), QStringLiteral("Mavo"));
+    }
+
+    void theChoosersTitleFitsInTheLanguage_data() {
+        nothingIsLeftInEnglish_data();
+        QTest::newRow("English") << "";
+    }
+
+    // The chooser is wide enough for its title in a bold title font beside a close box;
+    // in English it keeps its designed width. The pays line of the aids is translated.
+    void theChoosersTitleFitsInTheLanguage() {
+        QFETCH(QString, language);
+        const Translations translations(language.isEmpty() ? QStringList() : QStringList{language});
+        QCOMPARE(translations.Language(), language);
+        mavo::ChooserContent content;
+        content.Player = QStringLiteral("Ann");
+        content.TableAids = true;
+        auto* form = new mavo::TfrmGameChooser(content, nullptr);
+        const std::unique_ptr<QWidget> owned(form);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const QFontMetrics metrics(title);
+        QVERIFY2(form->width() >=
+                     metrics.horizontalAdvance(form->windowTitle()) + 2 * metrics.height(),
+                 qPrintable(form->windowTitle()));
+        if (language.isEmpty()) {
+            QCOMPARE(form->width(), 154);
+            QCOMPARE(mavo::ContractPaysText(mavo::Wist), QStringLiteral("Pays +50 a trick."));
+        } else {
+            QVERIFY(form->windowTitle() != QLatin1String("Choose a game"));
+            QVERIFY(mavo::ContractPaysText(mavo::Wist) != QLatin1String("Pays +50 a trick."));
+        }
+        // Its controls lie within it.
+        for (const QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(form->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
 
     void whyAMatchCannotBeContinuedIsSaidInTheLanguage_data() { nothingIsLeftInEnglish_data(); }
