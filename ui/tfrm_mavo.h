@@ -244,6 +244,8 @@ private:
     // The program is quitting: the window closes without asking.
     bool quitting_ = false;
     bool fitted_ = false;
+    // The window took its place and size from the settings (Table Aids on).
+    bool geometryRestored_ = false;
     // The help window while it is open.
     QPointer<HelpWindow> helpWindow_;
     LiveScoreSheet scoreSheet_;
