@@ -3,13 +3,13 @@
 #include "dialogs/history_dialog.h"
 #include "dialogs/score_sheet_window.h"
 #include "dialogs/statistics_view.h"
+#include "dialogs/title_width.h"
 #include "history/history_export.h"
 #include "history/history_statistics.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -25,10 +25,7 @@ constexpr int IdRole = Qt::UserRole;
 // An error box whose text is shown as it is written: it holds paths and the database's
 // messages, which may look like markup.
 void ShowError(QWidget& owner, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, HistoryDialog::tr("Error"), text, QMessageBox::Ok,
-                    &owner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowPlainErrorBox(&owner, HistoryDialog::tr("Error"), text);
 }
 
 void ShowStatisticsOnce(StatisticsView& view, const QSqlDatabase& database, bool& shown) {

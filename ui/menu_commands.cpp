@@ -281,7 +281,9 @@ void TfrmMavo::SetWindowFont(const QFont& font) {
 void TfrmMavo::miBackgroundClick() {
     // Qt's own colour dialog, as QColorDialog::getColor makes it, with every control named.
     QColorDialog dialog(this);
-    dialog.setCurrentColor(colorDialogColor_);
+    // The dialog keeps its own last colour (black at first); with Table Aids it opens at
+    // the table's colour, the one the player would start from.
+    dialog.setCurrentColor(aids_.On ? TableColor() : colorDialogColor_);
     NameUnnamedControls(dialog);
     dialog.exec();
     const QColor color = dialog.selectedColor();

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSettings>
@@ -213,6 +214,23 @@ private slots:
         QVERIFY(ShowAndSettle(plain));
         QVERIFY(!plain.isMaximized());
         QCOMPARE(plain.size(), described);
+    }
+
+    // The Background dialog opens at its own last colour, black at first; with the aids at
+    // the table's colour.
+    void withTheAidsTheBackgroundDialogOpensAtTheTablesColour() {
+        AidsUnderTest table;
+        QColor offered;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* colours = qobject_cast<QColorDialog*>(modal))
+                offered = colours->currentColor();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        table.window.miBackgroundClick();
+        QCOMPARE(offered, QColor(Qt::black));
+        SwitchAids(table.window, true);
+        table.window.miBackgroundClick();
+        QCOMPARE(offered, QColor(0, 128, 0));
     }
 
     void switchedOffTheTableIsTheDefaultOnePixelForPixel() {
