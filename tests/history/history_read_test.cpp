@@ -246,7 +246,8 @@ private slots:
                            QStringLiteral("strong"),
                            QStringLiteral("finished"),
                            1,
-                           fixture::RowsFromPoints({{400, 0, -5, 0}})};
+                           fixture::RowsFromPoints({{400, 0, -5, 0}}),
+                           2};
         MatchFixture older{QStringLiteral("2026-01-01T10:00:00.000Z"),
                            QStringLiteral("Ann"),
                            QStringLiteral("classic"),
@@ -269,14 +270,15 @@ private slots:
         QCOMPARE(WriteHistoryCsv(database_, out), QString());
         const QByteArray expected =
             QByteArray("match,started,player,opponents,number,chooser,contract,"
-                       "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3\r\n") +
+                       "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3,"
+                       "undos\r\n") +
             QByteArray::number(olderId) +
-            ",2026-01-01T10:00:00.000Z,Ann,classic,1,0,Mavo,10,20,30,40,10,20,30,40\r\n" +
+            ",2026-01-01T10:00:00.000Z,Ann,classic,1,0,Mavo,10,20,30,40,10,20,30,40,0\r\n" +
             QByteArray::number(olderId) +
-            ",2026-01-01T10:00:00.000Z,Ann,classic,2,1,Heart King,-1,-2,-3,-4,9,18,27,36\r\n" +
+            ",2026-01-01T10:00:00.000Z,Ann,classic,2,1,Heart King,-1,-2,-3,-4,9,18,27,36,0\r\n" +
             QByteArray::number(newerId) +
             ",2026-02-01T10:00:00.000Z,\"Zo\xc3\xab, \"\"Ace\"\"\",strong,1,0,Mavo,"
-            "400,0,-5,0,400,0,-5,0\r\n";
+            "400,0,-5,0,400,0,-5,0,2\r\n";
         QCOMPARE(out.data(), expected);
     }
 
