@@ -133,7 +133,7 @@ void TfrmMavo::BuildMenu() {
     connect(game, &QMenu::aboutToShow, this, &TfrmMavo::ShowContinueLast);
     miUndo_ = AddItem(game, tr("Undo"), &TfrmMavo::miUndoClick);
     miUndo_->setObjectName("miUndo");
-    SetStandardShortcut(*miUndo_, QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
+    miUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     // Table Aids' own as well, and greyed until there is something to take back.
     miUndo_->setEnabled(false);
     miUndo_->setVisible(settings_.tableAids());
