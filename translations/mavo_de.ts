@@ -590,11 +590,11 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     </message>
     <message>
         <source>Taken back: your %1</source>
-        <translation>Zurückgenommen: Ihre Karte %1</translation>
+        <translation>Zurückgenommen: %1</translation>
     </message>
     <message>
         <source>Taken back: your choice of %1</source>
-        <translation>Zurückgenommen: Ihre Wahl von %1</translation>
+        <translation>Zurückgenommen: Wahl von %1</translation>
     </message>
 </context>
 <context>

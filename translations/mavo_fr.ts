@@ -590,7 +590,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>Taken back: your %1</source>
-        <translation>Repris&#xa0;: votre carte %1</translation>
+        <translation>Repris&#xa0;: votre %1</translation>
     </message>
     <message>
         <source>Taken back: your choice of %1</source>

@@ -590,7 +590,7 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     </message>
     <message>
         <source>Taken back: your %1</source>
-        <translation>Teruggenomen: je kaart %1</translation>
+        <translation>Teruggenomen: %1</translation>
     </message>
     <message>
         <source>Taken back: your choice of %1</source>
