@@ -115,6 +115,27 @@ private slots:
         QCOMPARE(statistics.contracts[0].playerMean, (-50 + 100 + 40 + 400) / 4.0);
         QCOMPARE(statistics.contracts[0].fieldMean, (3 * 60) / 4.0 / 3.0);
         QCOMPARE(statistics.contracts[3].played, 0);
+
+        // Leaving out the matches with Undo leaves them out of every figure; counting them
+        // (the default) changes nothing.
+        QSqlQuery mark(database_);
+        QVERIFY(mark.exec(QStringLiteral("UPDATE matches SET undos = 2 WHERE player = 'Ann' "
+                                         "AND started_utc = '2026-01-01T10:00:00.000Z'")));
+        QCOMPARE(LoadHistoryStatistics(database_)->finished, 3);
+        const HistoryRead<HistoryStatistics> without =
+            LoadHistoryStatistics(database_, UndoneMatches::LeftOut);
+        QVERIFY2(without.value, qPrintable(without.error));
+        QCOMPARE(without.value->played, 4);
+        QCOMPARE(without.value->finished, 2);
+        QCOMPARE(without.value->won, 1);
+        QCOMPARE(without.value->byOpponents[0].finished, 1);
+        QCOMPARE(without.value->byOpponents[0].won, 0);
+        QCOMPARE(*without.value->meanTotal, (-40 + 120) / 2.0);
+        QCOMPARE(*without.value->bestTotal, 120);
+        QCOMPARE(without.value->totals.size(), std::size_t(2));
+        QCOMPARE(without.value->totals[0].total, 120);
+        QCOMPARE(without.value->contracts[0].played, 3);
+        QCOMPARE(without.value->contracts[0].playerMean, (-50 + 40 + 400) / 3.0);
     }
 
     // SQLite keeps whatever number a column is given: totals and points so large that their
