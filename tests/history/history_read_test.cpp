@@ -121,7 +121,7 @@ private slots:
         QSqlQuery mark(database_);
         QVERIFY(mark.exec(QStringLiteral("UPDATE matches SET undos = 2 WHERE player = 'Ann' "
                                          "AND started_utc = '2026-01-01T10:00:00.000Z'")));
-        QCOMPARE(LoadHistoryStatistics(database_)->finished, 3);
+        QCOMPARE(LoadHistoryStatistics(database_).value->finished, 3);
         const HistoryRead<HistoryStatistics> without =
             LoadHistoryStatistics(database_, UndoneMatches::LeftOut);
         QVERIFY2(without.value, qPrintable(without.error));
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], QByteArray::number(id) +
                                ",2026-03-01T10:00:00.000Z,\"'-2+3\",classic,1,0,Mavo,"
-                               "-50,0,0,-20,-50,0,0,-20\r");
+                               "-50,0,0,-20,-50,0,0,-20,0\r");
     }
 
     void exportWritesEveryContractOfFinishedMatchesInTheOrderTheyStarted() {
