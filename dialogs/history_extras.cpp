@@ -28,12 +28,10 @@ void ShowError(QWidget& owner, const QString& text) {
     ShowPlainErrorBox(&owner, HistoryDialog::tr("Error"), text);
 }
 
-void ShowStatisticsOnce(StatisticsView& view, const QSqlDatabase& database, bool& shown) {
-    if (shown)
-        return;
-    shown = true;
-    const history::HistoryRead<history::HistoryStatistics> read =
-        history::LoadHistoryStatistics(database);
+void ShowStatistics(StatisticsView& view, const QSqlDatabase& database) {
+    const history::HistoryRead<history::HistoryStatistics> read = history::LoadHistoryStatistics(
+        database,
+        view.LeavesOutUndone() ? history::UndoneMatches::LeftOut : history::UndoneMatches::Counted);
     if (read.value)
         view.ShowStatistics(*read.value);
     else
@@ -58,6 +56,7 @@ void ShowSelectedScoreSheet(HistoryDialog& dialog, const QSqlDatabase& database,
         sheet.Names[seat] = QString::fromStdString(ComputerNames[seat]);
     sheet.Rows = *read.value;
     sheet.Heading = HistoryDialog::tr("The match of %1").arg(row->text(HistoryDialog::DateColumn));
+    sheet.Undos = row->data(0, HistoryDialog::UndosRole).toInt();
     auto* window = new ScoreSheetWindow(&dialog);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->SetTextFont(tableFont);
@@ -90,9 +89,14 @@ void AddStatisticsAndExport(HistoryDialog& dialog, const QSqlDatabase& database,
     // The statistics read the whole history: only when the player asks for them.
     QObject::connect(dialog.Tabs(), &QTabWidget::currentChanged, statistics,
                      [statistics, database, tab, shown = false](int current) mutable {
-                         if (current == tab)
-                             ShowStatisticsOnce(*statistics, database, shown);
+                         if (current == tab && !shown) {
+                             shown = true;
+                             ShowStatistics(*statistics, database);
+                         }
                      });
+    // Every figure is read again, with or without the matches in which Undo was used.
+    QObject::connect(statistics, &StatisticsView::UndoneMatchesChanged, statistics,
+                     [statistics, database] { ShowStatistics(*statistics, database); });
 
     QPushButton* sheet =
         dialog.Buttons()->addButton(HistoryDialog::tr("Score Sheet"), QDialogButtonBox::ActionRole);

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>es ist keine gewöhnliche Datei, und nur eine gewöhnliche Datei wird ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFailure</name>
     <message>
         <source>not a regular file</source>
@@ -577,6 +584,18 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>The result could not be recorded.</source>
         <translation>Das Ergebnis konnte nicht eingetragen werden.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Taken back: your %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Taken back: your choice of %1</source>
+        <translation>Zurückgenommen: Wahl von %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -595,13 +614,6 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Are you sure to exit?</source>
         <translation>Wirklich beenden?</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryExport</name>
-    <message>
-        <source>it is not a regular file, and only a regular file is replaced</source>
-        <translation>es ist keine gewöhnliche Datei, und nur eine gewöhnliche Datei wird ersetzt</translation>
     </message>
 </context>
 <context>
@@ -724,6 +736,18 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>Export CSV…</source>
         <translation>CSV exportieren…</translation>
     </message>
+    <message>
+        <source>%1 (Undo)</source>
+        <translation>%1 (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In dieser Partie wurde einmal „Rückgängig“ benutzt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In dieser Partie wurde %1-mal „Rückgängig“ benutzt.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::ScoreSheetWindow</name>
@@ -786,6 +810,14 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In dieser Partie wurde einmal „Rückgängig“ benutzt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In dieser Partie wurde %1-mal „Rückgängig“ benutzt.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +937,10 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>No match has been finished yet: the charts start with the first finished match.</source>
         <translation>Noch keine Partie beendet: Die Diagramme beginnen mit der ersten beendeten Partie.</translation>
+    </message>
+    <message>
+        <source>Leave out matches with Undo</source>
+        <translation>Partien mit „Rückgängig“ auslassen</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, et seul un fichier ordinaire est remplacé</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFailure</name>
     <message>
         <source>not a regular file</source>
@@ -577,6 +584,18 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>The result could not be recorded.</source>
         <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Taken back: your %1</source>
+        <translation>Repris&#xa0;: votre %1</translation>
+    </message>
+    <message>
+        <source>Taken back: your choice of %1</source>
+        <translation>Repris&#xa0;: votre choix de %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -595,13 +614,6 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Are you sure to exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryExport</name>
-    <message>
-        <source>it is not a regular file, and only a regular file is replaced</source>
-        <translation>ce n&apos;est pas un fichier ordinaire, et seul un fichier ordinaire est remplacé</translation>
     </message>
 </context>
 <context>
@@ -724,6 +736,18 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>Export CSV…</source>
         <translation>Exporter en CSV…</translation>
     </message>
+    <message>
+        <source>%1 (Undo)</source>
+        <translation>%1 (Annuler)</translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé une fois dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé %1&#xa0;fois dans cette partie.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::ScoreSheetWindow</name>
@@ -786,6 +810,14 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé une fois dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé %1&#xa0;fois dans cette partie.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +937,10 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>No match has been finished yet: the charts start with the first finished match.</source>
         <translation>Aucune partie terminée pour l’instant&#xa0;: les graphiques commencent avec la première partie terminée.</translation>
+    </message>
+    <message>
+        <source>Leave out matches with Undo</source>
+        <translation>Exclure les parties avec «&#xa0;Annuler&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>het is geen gewoon bestand, en alleen een gewoon bestand wordt vervangen</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFailure</name>
     <message>
         <source>not a regular file</source>
@@ -577,6 +584,18 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>The result could not be recorded.</source>
         <translation>Het resultaat kon niet worden vastgelegd.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Taken back: your %1</source>
+        <translation>Teruggenomen: %1</translation>
+    </message>
+    <message>
+        <source>Taken back: your choice of %1</source>
+        <translation>Teruggenomen: je keuze voor %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -595,13 +614,6 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Are you sure to exit?</source>
         <translation>Weet je zeker dat je wilt afsluiten?</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryExport</name>
-    <message>
-        <source>it is not a regular file, and only a regular file is replaced</source>
-        <translation>het is geen gewoon bestand, en alleen een gewoon bestand wordt vervangen</translation>
     </message>
 </context>
 <context>
@@ -724,6 +736,18 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>Export CSV…</source>
         <translation>CSV exporteren…</translation>
     </message>
+    <message>
+        <source>%1 (Undo)</source>
+        <translation>%1 (ongedaan gemaakt)</translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In deze partij is één keer iets ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In deze partij is %1 keer iets ongedaan gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::ScoreSheetWindow</name>
@@ -786,6 +810,14 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In deze partij is één keer iets ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In deze partij is %1 keer iets ongedaan gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +937,10 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>No match has been finished yet: the charts start with the first finished match.</source>
         <translation>Nog geen partij uitgespeeld: de grafieken beginnen bij de eerste uitgespeelde partij.</translation>
+    </message>
+    <message>
+        <source>Leave out matches with Undo</source>
+        <translation>Partijen met ongedaan maken weglaten</translation>
     </message>
 </context>
 <context>

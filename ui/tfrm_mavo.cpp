@@ -339,7 +339,10 @@ void TfrmMavo::RepaintNow() {
 bool TfrmMavo::Pause(int milliseconds) {
     if (replay_ != nullptr)
         return false;
-    return controller_->PauseAfterTrick(milliseconds);
+    const bool waits = controller_->PauseAfterTrick(milliseconds);
+    // No Undo in the middle of a move: the pause is part of it.
+    ShowUndo();
+    return waits;
 }
 
 void TfrmMavo::ClearWholeTable() {
@@ -360,6 +363,7 @@ void TfrmMavo::EventShown(const mavo::MatchEvent& event) {
 }
 
 void TfrmMavo::CardPlayed(int seat, int /*card*/) {
+    ShowUndo();
     aids_.CardPlayed(CardTable(), seat);
     if (aids_.On)
         aids_.StepOwed = true;
