@@ -18,6 +18,7 @@ constexpr const char* FontKey = "Table/Font";
 constexpr const char* ColourKey = "Table/Colour";
 constexpr const char* ScaleKey = "Table/ScaleToWindow";
 constexpr const char* AidsKey = "Table/Aids";
+constexpr const char* AnimateKey = "Table/Animate";
 constexpr const char* OpponentsKey = "Play/Opponents";
 constexpr const char* TrickPauseKey = "Play/TrickPauseMs";
 
@@ -167,6 +168,14 @@ bool AppSettings::tableAids() const {
 
 void AppSettings::setTableAids(bool on) {
     write(AidsKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool AppSettings::animate() const {
+    return text(AnimateKey) == QStringLiteral("true");
+}
+
+void AppSettings::setAnimate(bool on) {
+    write(AnimateKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString AppSettings::opponents() const {

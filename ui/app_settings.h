@@ -52,6 +52,11 @@ public:
     bool tableAids() const;
     void setTableAids(bool on);
 
+    // Table/Animate: "true" or "false"; false (cards that appear where they land) by
+    // default.
+    bool animate() const;
+    void setAnimate(bool on);
+
     // Play/TrickPauseMs: one of mavo::TrickPauses; mavo::DefaultTrickPauseMs by default.
     int trickPauseMs() const;
     void setTrickPauseMs(int milliseconds);

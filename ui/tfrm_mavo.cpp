@@ -62,6 +62,9 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
         cardTable_, aids_, table_,
         TableController::Window{[this] { Beep(); }, [this] { RequestPaint(); },
                                 [this] { RepaintNow(); }, [this] { CloseIfOwed(); }});
+    animator_ = new CardAnimator(table_, canvas_, ImageList, controller_->Wait());
+    table_->SetOverlay(
+        [this](QPainter& painter, const QRect& part) { animator_->Paint(painter, part); });
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
     connect(table_, &TableView::KeyPressed, this, &TfrmMavo::FormKeyDown);
     table_->setFocus();
@@ -132,6 +135,7 @@ void TfrmMavo::ApplySettings() {
     }
     SetOpponents(settings_.opponents().toStdString());
     aids_.On = settings_.tableAids();
+    animate_ = settings_.animate();
 }
 
 void TfrmMavo::SetOpponents(std::string_view kind) {
@@ -329,6 +333,8 @@ void TfrmMavo::RepaintNow() {
 bool TfrmMavo::Pause(int milliseconds) {
     if (replay_ != nullptr)
         return false;
+    if (animate_)
+        return controller_->PauseAfterTrick(milliseconds, [this] { GatherTrick(); });
     return controller_->PauseAfterTrick(milliseconds);
 }
 
