@@ -66,15 +66,23 @@ QRegion CardAnimator::Advance() {
     return dirty;
 }
 
-void CardAnimator::Paint(QPainter& painter, const QRect& part) {
+void CardAnimator::Paint(QPainter& painter, const QRegion& part) {
     if (!movement_)
         return;
     const QSize size = canvas_.DeviceSize(QSize(mavo::layout::CardWidth, mavo::layout::CardHeight));
-    for (std::size_t i = 0; i < movement_->flights.size(); ++i) {
-        if (!shown_[i].intersects(part))
+    const std::vector<mavo::CardFlight>& flights = movement_->flights;
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        if (!part.intersects(shown_[i].toAlignedRect()))
+            continue;
+        // A card under a later one of the same picture in the same place (the deck, a
+        // seat's dealt cards) would be painted over entirely.
+        bool covered = false;
+        for (std::size_t j = i + 1; j < flights.size() && !covered; ++j)
+            covered = shown_[j] == shown_[i] && flights[j].image == flights[i].image;
+        if (covered)
             continue;
         // The picture at its device size onto the same number of device pixels.
-        painter.drawImage(shown_[i], images_.Picture(movement_->flights[i].image, size));
+        painter.drawImage(shown_[i], images_.Picture(flights[i].image, size));
     }
 }
 

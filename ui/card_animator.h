@@ -43,7 +43,7 @@ public:
     // pixels) that must be painted again: where the moved cards were and where they are.
     QRegion Advance();
     // Paints the cards as they are now over a part of the view.
-    void Paint(QPainter& painter, const QRect& part);
+    void Paint(QPainter& painter, const QRegion& part);
 
 signals:
     void Started();

@@ -38,7 +38,7 @@ void TableView::paintEvent(QPaintEvent* event) {
         painter.drawImage(part, canvas_.Image(),
                           QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     if (overlay_)
-        overlay_(painter, event->rect());
+        overlay_(painter, event->region());
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -25,7 +25,7 @@ public:
 
     // What is painted over the surface in each paint (the cards in flight), given the
     // part of the widget painted; none by default.
-    void SetOverlay(std::function<void(QPainter&, const QRect&)> overlay) {
+    void SetOverlay(std::function<void(QPainter&, const QRegion&)> overlay) {
         overlay_ = std::move(overlay);
     }
 
@@ -53,5 +53,5 @@ private:
 
     TableCanvas& canvas_;
     bool scaleToWindow_ = false;
-    std::function<void(QPainter&, const QRect&)> overlay_;
+    std::function<void(QPainter&, const QRegion&)> overlay_;
 };

@@ -64,7 +64,7 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
                                 [this] { RepaintNow(); }, [this] { CloseIfOwed(); }});
     animator_ = new CardAnimator(table_, canvas_, ImageList, controller_->Wait());
     table_->SetOverlay(
-        [this](QPainter& painter, const QRect& part) { animator_->Paint(painter, part); });
+        [this](QPainter& painter, const QRegion& part) { animator_->Paint(painter, part); });
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
     connect(table_, &TableView::KeyPressed, this, &TfrmMavo::FormKeyDown);
     table_->setFocus();

@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     int started = 0;
     QObject::connect(&animator, &CardAnimator::Started, [&] { ++started; });
     window.HandleClick(mavo::layout::HandSlotCentre(1).x, mavo::layout::HandSlotCentre(1).y, false);
-    const bool still = WaitFor([&] {
+    const bool atRest = WaitFor([&] {
         return window.CardTable().AcceptClicks && !animator.Moving() &&
                !window.PaintTimer.isActive() && !window.Wait().Running();
     });
@@ -185,12 +185,14 @@ int main(int argc, char** argv) {
     app.installEventFilter(&counter);
     const long before = MainThreadWakeups();
     // The one timer of the measurement ends it; the window's own would show as more.
-    QTimer::singleShot(stillSeconds * 1000, &app, &QCoreApplication::quit);
-    app.exec();
+    // (The application's own quit would ask the window's exit question.)
+    QEventLoop still;
+    QTimer::singleShot(stillSeconds * 1000, &still, &QEventLoop::quit);
+    still.exec();
     const long after = MainThreadWakeups();
     app.removeEventFilter(&counter);
     std::printf("real move: %d movements, table still: %s, frame timer active: %s\n", started,
-                still ? "yes" : "NO", animator.FrameTimer().isActive() ? "YES" : "no");
+                atRest ? "yes" : "NO", animator.FrameTimer().isActive() ? "YES" : "no");
     std::printf("still for %d s: main-thread wake-ups %ld (the measurement's own end timer "
                 "included), timer events %d (the end timer's included)\n",
                 stillSeconds, after - before, counter.Timers);
