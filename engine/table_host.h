@@ -52,6 +52,10 @@ public:
     // the host shows a step first and resumes the table afterwards.
     virtual bool ComputerTurnBegins(int /*seat*/) { return false; }
     virtual void CardPlayed(int /*seat*/, int /*card*/) {}
+    // A deal (Dealt, or MatchStarted for a match's first deal) or a card played
+    // (CardPlayed) has just been shown. True: the host shows the cards moving and resumes
+    // the table once they are at rest.
+    virtual bool CardsMove(const MatchEvent& /*event*/) { return false; }
     virtual void TrickSettled(int /*winner*/, int /*value*/) {}
     // The table waits for the human's move (or the match is over): it takes presses again.
     virtual void WaitingForPlayer() {}

@@ -163,11 +163,11 @@ bool MavoTable::Present(const MatchEvent& event) {
     switch (event.kind) {
     case Kind::Dealt:
         host_.Dealt();
-        return false;
+        return host_.CardsMove(event);
     case Kind::MatchStarted:
         host_.ClearWholeTable();
         RequestPaint();
-        return false;
+        return host_.CardsMove(event);
     case Kind::ContractChosen:
         host_.ContractChosen(event.seat, event.contract);
         if (event.flag) {
@@ -187,7 +187,7 @@ bool MavoTable::Present(const MatchEvent& event) {
         return host_.ComputerTurnBegins(event.seat);
     case Kind::CardPlayed:
         host_.CardPlayed(event.seat, event.card);
-        return false;
+        return host_.CardsMove(event);
     case Kind::TrickWon: {
         // The caption keeps the name the winner has now, whatever it is called later.
         Captions.HandSeat = event.seat;

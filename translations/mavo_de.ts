@@ -461,6 +461,10 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
         <translation>Tisch an Fenster anpassen</translation>
     </message>
     <message>
+        <source>Animate Cards</source>
+        <translation>Karten animieren</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>

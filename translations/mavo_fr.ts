@@ -461,6 +461,10 @@ Le jeu continue sans historique cette fois-ci.</translation>
         <translation>Adapter la table à la fenêtre</translation>
     </message>
     <message>
+        <source>Animate Cards</source>
+        <translation>Animer les cartes</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>Infos</translation>
     </message>

@@ -461,6 +461,10 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
         <translation>Tafel aan venster aanpassen</translation>
     </message>
     <message>
+        <source>Animate Cards</source>
+        <translation>Kaarten animeren</translation>
+    </message>
+    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>

@@ -18,6 +18,7 @@ constexpr const char* FontKey = "Table/Font";
 constexpr const char* ColourKey = "Table/Colour";
 constexpr const char* ScaleKey = "Table/ScaleToWindow";
 constexpr const char* AidsKey = "Table/Aids";
+constexpr const char* AnimateKey = "Table/Animate";
 constexpr const char* OpponentsKey = "Play/Opponents";
 constexpr const char* TrickPauseKey = "Play/TrickPauseMs";
 constexpr const char* GeometryKey = "Window/Geometry";
@@ -183,6 +184,14 @@ std::optional<QByteArray> AppSettings::windowGeometry() const {
 
 void AppSettings::setWindowGeometry(const QByteArray& geometry) {
     write(GeometryKey, QString::fromLatin1(geometry.toBase64()));
+}
+
+bool AppSettings::animate() const {
+    return text(AnimateKey) == QStringLiteral("true");
+}
+
+void AppSettings::setAnimate(bool on) {
+    write(AnimateKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString AppSettings::opponents() const {

@@ -58,6 +58,11 @@ public:
     std::optional<QByteArray> windowGeometry() const;
     void setWindowGeometry(const QByteArray& geometry);
 
+    // Table/Animate: "true" or "false"; false (cards that appear where they land) by
+    // default.
+    bool animate() const;
+    void setAnimate(bool on);
+
     // Play/TrickPauseMs: one of mavo::TrickPauses; mavo::DefaultTrickPauseMs by default.
     int trickPauseMs() const;
     void setTrickPauseMs(int milliseconds);

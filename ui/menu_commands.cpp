@@ -169,6 +169,12 @@ void TfrmMavo::BuildMenu() {
     scale->setCheckable(true);
     scale->setChecked(table_->ScaleToWindow());
     connect(scale, &QAction::toggled, this, &TfrmMavo::miScaleToWindowClick);
+    // Last, so that every item before it keeps its place.
+    QAction* animate = options->addAction(tr("Animate Cards"));
+    animate->setObjectName("miAnimateCards");
+    animate->setCheckable(true);
+    animate->setChecked(settings_.animate());
+    connect(animate, &QAction::toggled, this, &TfrmMavo::miAnimateCardsClick);
 
     QMenu* info = AddMenu(bar, "miInfo", tr("Info"));
     QAction* score = AddItem(info, tr("Score"), &TfrmMavo::miScoreClick);

@@ -208,15 +208,18 @@ int TableController::HintContract() {
 
 // --- The waits of the table ---
 
-bool TableController::PauseAfterTrick(int milliseconds) {
+bool TableController::PauseAfterTrick(int milliseconds, std::function<void()> then) {
     const InputWait::Input input =
         aids_.On ? InputWait::Input::EndsWait : InputWait::Input::IsHeldOff;
-    return wait_->Start(milliseconds, input, [this](bool) {
+    return wait_->Start(milliseconds, input, [this, then = std::move(then)](bool) {
         if (aids_.On) {
             aids_.StepOwed = false;
             window_.requestPaint();
         }
-        table_.Resume();
+        if (then)
+            then();
+        else
+            table_.Resume();
     });
 }
 

@@ -76,8 +76,9 @@ public:
     // --- The waits of the table ---
     // The pause after a trick: the trick stays on show while the window repaints, and
     // presses and menu commands do nothing meanwhile; with the aids a key or a press ends
-    // it early. The table resumes when it ends. False when no wait could start.
-    bool PauseAfterTrick(int milliseconds);
+    // it early. The table resumes when it ends, or `then` runs in its place (to show the
+    // trick going to its winner first). False when no wait could start.
+    bool PauseAfterTrick(int milliseconds, std::function<void()> then = {});
     // With the aids, before a computer seat plays: what has just happened stays on show for
     // a step, with the pointer at that seat, and the table resumes when it ends. False when
     // no step is owed.

@@ -6,7 +6,9 @@
 
 void TfrmMavo::RepaintTable() {
     Painting = true;
-    renderer_.Draw(Snapshot());
+    const mavo::TableSnapshot snapshot = Snapshot();
+    renderer_.Draw(snapshot);
+    drawnHand_ = snapshot.Aids.On ? snapshot.Shown.Cards.Cards : snapshot.Hand;
     DescribeTableAloud();
     Painting = false;
     NeedsPaint = false;
@@ -15,7 +17,11 @@ void TfrmMavo::RepaintTable() {
 }
 
 mavo::TableSnapshot TfrmMavo::Snapshot() const {
-    return mavo::SnapshotOf(CardTable(), aids_, controller_->FramedPlace());
+    mavo::TableSnapshot snapshot = mavo::SnapshotOf(CardTable(), aids_, controller_->FramedPlace());
+    // The cards in flight are not yet (or no longer) in their places.
+    if (animator_->Moving())
+        animator_->Current().HideUnder(snapshot);
+    return snapshot;
 }
 
 void TfrmMavo::EraseInvalidatedTable() {

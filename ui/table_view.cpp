@@ -30,12 +30,15 @@ void TableView::UpdateViewport() {
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
-    // Only the part asked for; the surface counts device pixels, the widget logical ones.
-    const QRect part = event->rect();
+    // Only the parts asked for (cards in flight ask for small ones far apart); the surface
+    // counts device pixels, the widget logical ones.
     const qreal ratio = canvas_.Image().devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(part, canvas_.Image(),
-                      QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    for (const QRect& part : event->region())
+        painter.drawImage(part, canvas_.Image(),
+                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    if (overlay_)
+        overlay_(painter, event->region());
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
 class TableCanvas;
 
 // The table: the client area under the menu bar. It shows the retained surface and
@@ -19,6 +22,12 @@ public:
     // to fill the widget and centred.
     bool ScaleToWindow() const { return scaleToWindow_; }
     void SetScaleToWindow(bool scale);
+
+    // What is painted over the surface in each paint (the cards in flight), given the
+    // part of the widget painted; none by default.
+    void SetOverlay(std::function<void(QPainter&, const QRegion&)> overlay) {
+        overlay_ = std::move(overlay);
+    }
 
 signals:
     void Pressed(int x, int y);
@@ -44,4 +53,5 @@ private:
 
     TableCanvas& canvas_;
     bool scaleToWindow_ = false;
+    std::function<void(QPainter&, const QRegion&)> overlay_;
 };

@@ -62,6 +62,9 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
         cardTable_, aids_, table_,
         TableController::Window{[this] { Beep(); }, [this] { RequestPaint(); },
                                 [this] { RepaintNow(); }, [this] { CloseIfOwed(); }});
+    animator_ = new CardAnimator(table_, canvas_, ImageList, controller_->Wait());
+    table_->SetOverlay(
+        [this](QPainter& painter, const QRegion& part) { animator_->Paint(painter, part); });
     connect(table_, &TableView::Pressed, this, &TfrmMavo::FormMouseDown);
     connect(table_, &TableView::KeyPressed, this, &TfrmMavo::FormKeyDown);
     table_->setFocus();
@@ -138,6 +141,7 @@ void TfrmMavo::ApplySettings() {
     }
     SetOpponents(settings_.opponents().toStdString());
     aids_.On = settings_.tableAids();
+    animate_ = settings_.animate();
 }
 
 void TfrmMavo::SetOpponents(std::string_view kind) {
@@ -339,7 +343,9 @@ void TfrmMavo::RepaintNow() {
 bool TfrmMavo::Pause(int milliseconds) {
     if (replay_ != nullptr)
         return false;
-    const bool waits = controller_->PauseAfterTrick(milliseconds);
+    const bool waits = animate_
+                           ? controller_->PauseAfterTrick(milliseconds, [this] { GatherTrick(); })
+                           : controller_->PauseAfterTrick(milliseconds);
     // No Undo in the middle of a move: the pause is part of it.
     ShowUndo();
     return waits;

@@ -6,6 +6,7 @@
 #include "engine/table_host.h"
 #include "geometry/table_layout.h"
 #include "ui/app_settings.h"
+#include "ui/card_animator.h"
 #include "ui/card_images.h"
 #include "ui/live_score_sheet.h"
 #include "ui/shown_hand.h"
@@ -134,6 +135,14 @@ public:
     // The aids' own state: the notice, the last trick.
     const TableAids& Aids() const { return aids_; }
 
+    // --- Cards that move (card_motion_window.cpp) ---
+    // Options > Animate Cards: played cards, finished tricks and deals move over the
+    // table; remembered for the next start.
+    void miAnimateCardsClick(bool checked);
+    bool AnimateCardsOn() const { return animate_; }
+    // The cards in flight, if any.
+    CardAnimator& Animator() const { return *animator_; }
+
     // --- Menu commands (menu_commands.cpp) ---
     void miNewClick();
     // Game > Continue Last Match: the newest unfinished match of the history goes on,
@@ -190,6 +199,7 @@ public:
     bool ComputerTurnBegins(int seat) override;
     void EventShown(const mavo::MatchEvent& event) override;
     void CardPlayed(int seat, int card) override;
+    bool CardsMove(const mavo::MatchEvent& event) override;
     void TrickSettled(int winner, int value) override;
     void WaitingForPlayer() override;
 
@@ -210,6 +220,11 @@ private:
     void HideFocusFrame() { controller_->HideFocusFrame(); }
     void SetTableAids(bool on);
     void BuildAidsMenu(QMenu* info);
+    // Starts a movement over the table drawn underneath without the moving cards; `then`
+    // runs once they are at rest. False when none could start.
+    bool StartMovement(mavo::CardMovement movement, std::function<void()> then);
+    // The pause after a trick's end: the trick goes to its winner, then the table goes on.
+    void GatherTrick();
     AidsScene Scene(const mavo::ShownHand& hand) const;
     // The text of a box, with the winner of the match after "Game Over !!!" with the aids.
     QString BoxText(const mavo::Announcement& announcement) const;
@@ -273,6 +288,10 @@ private:
     // Kept by the host answers as the match goes on; read by the drawing and the input.
     TableAids aids_;
     std::unique_ptr<TableController> controller_;
+    CardAnimator* animator_ = nullptr;
+    bool animate_ = false;
+    // The player's hand as last drawn, place by place: where a played card leaves from.
+    std::array<int, mavo::HandSize> drawnHand_{};
     QAction* miLastTrick_ = nullptr;
     QAction* miHint_ = nullptr;
     QAction* miContinueLast_ = nullptr;

@@ -86,7 +86,8 @@ private slots:
                 // Only the added options carry a check mark.
                 if (item->objectName() != QStringLiteral("miScaleToWindow") &&
                     item->objectName() != QStringLiteral("miStrongOpponents") &&
-                    item->objectName() != QStringLiteral("miTableAids"))
+                    item->objectName() != QStringLiteral("miTableAids") &&
+                    item->objectName() != QStringLiteral("miAnimateCards"))
                     QVERIFY(!item->isCheckable());
                 // Qt disables the hidden items; every visible one is enabled.
                 if (item->isVisible()) {
@@ -100,7 +101,7 @@ private slots:
                  (QStringList{
                      "Game: New, -, Exit",
                      "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
-                     "Table Aids, -, Scale Table to Window",
+                     "Table Aids, -, Scale Table to Window, Animate Cards",
                      "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.
         QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),
