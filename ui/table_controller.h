@@ -72,6 +72,8 @@ public:
     int HintContract();
     // The hand as the table shows it with the aids on: sorted and closed up.
     mavo::ShownHand ShownHand() const;
+    // The hand the keyboard's frame walks over, by the places it is drawn at.
+    mavo::TCards KeyHand() const;
 
     // --- The waits of the table ---
     // The pause after a trick: the trick stays on show while the window repaints, and

@@ -103,6 +103,34 @@ private slots:
         QCOMPARE(t.test.table.Seats[0].Cards[1], mavo::NoCard); // the nine of hearts
     }
 
+    // With the aids, while the player is to follow hearts, the frame walks the four hearts
+    // (places 0..3 of the sorted hand) only, and Left and Right go round the ends.
+    void withTheAidsTheFrameGoesRoundThePlayableCardsOnly() {
+        ControlledTable t;
+        t.aids.On = true;
+        t.SetUpWist();
+        t.controller.Key(Qt::Key_Right, false);
+        QCOMPARE(t.controller.FramedPlace(), 0);
+        for (const int expected : {1, 2, 3, 0}) {
+            t.controller.Key(Qt::Key_Right, false);
+            QCOMPARE(t.controller.FramedPlace(), expected);
+        }
+        t.controller.Key(Qt::Key_Left, false);
+        QCOMPARE(t.controller.FramedPlace(), 3);
+        t.controller.Key(Qt::Key_Home, false);
+        QCOMPARE(t.controller.FramedPlace(), 0);
+        t.controller.Key(Qt::Key_End, false);
+        QCOMPARE(t.controller.FramedPlace(), 3);
+        QCOMPARE(mavo::SuitOf(t.test.table.Seats[0].Cards[t.controller.FramedSlot()]),
+                 int(mavo::Hearts));
+        // Without the aids the frame stops at the ends of the whole hand, as it always has.
+        t.controller.SetAidsOn(false);
+        t.controller.Key(Qt::Key_End, false);
+        QCOMPARE(t.controller.FramedPlace(), 7);
+        t.controller.Key(Qt::Key_Right, false);
+        QCOMPARE(t.controller.FramedPlace(), 7);
+    }
+
     void turningTheAidsOnKeepsTheFrameOnItsCard() {
         ControlledTable t;
         t.SetUpWist();
