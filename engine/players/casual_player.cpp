@@ -1,0 +1,42 @@
+#include "engine/players/casual_player.h"
+
+#include "engine/seat_view.h"
+
+namespace mavo::players {
+
+namespace {
+
+int Below(Pcg32& random, int n) {
+    return static_cast<int>((std::uint64_t{random.Next()} * static_cast<std::uint32_t>(n)) >> 32);
+}
+
+} // namespace
+
+int CasualPlayer::MaybeMisjudged(const SeatView& view, int ruleOfThumb) {
+    const SeatView::Choices legal = view.Legal();
+    if (legal.count < 2 || Below(random_, 100) >= MisjudgedPercent)
+        return ruleOfThumb;
+    // Any of the other legal cards, as a player who did not think it through would.
+    int pick = Below(random_, legal.count - 1);
+    for (int i = 0; i < legal.count; ++i) {
+        if (legal.values[i] == ruleOfThumb)
+            continue;
+        if (pick-- == 0)
+            return legal.values[i];
+    }
+    return ruleOfThumb;
+}
+
+int CasualPlayer::TrickCard(const SeatView& view) {
+    return MaybeMisjudged(view, rulesOfThumb_.TrickCard(view));
+}
+
+int CasualPlayer::LayoutCard(const SeatView& view) {
+    return MaybeMisjudged(view, rulesOfThumb_.LayoutCard(view));
+}
+
+int CasualPlayer::Contract(const SeatView& view) {
+    return rulesOfThumb_.Contract(view);
+}
+
+} // namespace mavo::players
