@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, et seul un fichier ordinaire est remplacé</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFailure</name>
     <message>
         <source>not a regular file</source>
@@ -446,10 +453,6 @@ Le jeu continue sans historique cette fois-ci.</translation>
         <translation>Fond</translation>
     </message>
     <message>
-        <source>Strong Opponents</source>
-        <translation>Adversaires forts</translation>
-    </message>
-    <message>
         <source>Scale Table to Window</source>
         <translation>Adapter la table à la fenêtre</translation>
     </message>
@@ -577,6 +580,26 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>The result could not be recorded.</source>
         <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classiques</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Occasionnels</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forts</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experts</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -595,13 +618,6 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Are you sure to exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryExport</name>
-    <message>
-        <source>it is not a regular file, and only a regular file is replaced</source>
-        <translation>ce n&apos;est pas un fichier ordinaire, et seul un fichier ordinaire est remplacé</translation>
     </message>
 </context>
 <context>
@@ -723,6 +739,14 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Export CSV…</source>
         <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Occasionnels</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experts</translation>
     </message>
 </context>
 <context>

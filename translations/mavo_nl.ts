@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>it is not a regular file, and only a regular file is replaced</source>
+        <translation>het is geen gewoon bestand, en alleen een gewoon bestand wordt vervangen</translation>
+    </message>
+</context>
+<context>
     <name>HistoryFailure</name>
     <message>
         <source>not a regular file</source>
@@ -446,10 +453,6 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
         <translation>Achtergrond</translation>
     </message>
     <message>
-        <source>Strong Opponents</source>
-        <translation>Sterke tegenstanders</translation>
-    </message>
-    <message>
         <source>Scale Table to Window</source>
         <translation>Tafel aan venster aanpassen</translation>
     </message>
@@ -577,6 +580,26 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>The result could not be recorded.</source>
         <translation>Het resultaat kon niet worden vastgelegd.</translation>
     </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Recreatief</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Tegenstanders</translation>
+    </message>
 </context>
 <context>
     <name>WindowBoxes</name>
@@ -595,13 +618,6 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Are you sure to exit?</source>
         <translation>Weet je zeker dat je wilt afsluiten?</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryExport</name>
-    <message>
-        <source>it is not a regular file, and only a regular file is replaced</source>
-        <translation>het is geen gewoon bestand, en alleen een gewoon bestand wordt vervangen</translation>
     </message>
 </context>
 <context>
@@ -723,6 +739,14 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Export CSV…</source>
         <translation>CSV exporteren…</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Recreatief</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace mavo::players {
@@ -81,6 +82,21 @@ std::vector<WeighedDeal> LikelyDeals(const SeatKnowledge& knowledge, const Hidde
     return Resample(pool, logWeights, count, random);
 }
 
+// What a playout is worth to the seat: its own points or, playing to win the match, its
+// total after the contract less the best total of the others.
+std::int64_t Value(const SeatKnowledge& knowledge, const ContractState& game,
+                   const ExpertBudget& budget) {
+    if (!budget.playToWin)
+        return game.Points[knowledge.seat];
+    std::int64_t rival = std::numeric_limits<std::int64_t>::min();
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (seat != knowledge.seat)
+            rival = std::max<std::int64_t>(rival, std::int64_t{knowledge.scores[seat]} +
+                                                      game.Points[seat]);
+    }
+    return std::int64_t{knowledge.scores[knowledge.seat]} + game.Points[knowledge.seat] - rival;
+}
+
 int BestOnWeighedDeals(const SeatKnowledge& knowledge, const HiddenCards& hidden,
                        ContractState start, const ExpertBudget& budget,
                        const std::vector<int>& slots) {
@@ -94,7 +110,7 @@ int BestOnWeighedDeals(const SeatKnowledge& knowledge, const HiddenCards& hidden
             ContractState game = start;
             game.Play(knowledge.hand[slots[i]]);
             PlayOut(game);
-            totals[i] += std::int64_t{deal.copies} * game.Points[knowledge.seat];
+            totals[i] += std::int64_t{deal.copies} * Value(knowledge, game, budget);
         }
     }
     return BestSlot(slots, totals);

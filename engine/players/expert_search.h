@@ -7,16 +7,19 @@ namespace mavo::players {
 
 // How much the Expert level looks ahead. The budget counts playouts, not time, so that a
 // view always gives the same decision, on any machine and under any load; the default is
-// sized to about 15 ms a decision on one core of an ordinary desktop
-// (bench/expert_decision_bench.cpp measures it).
+// sized to stay within 15 ms a decision on one core (`strong_decision_bench MATCHES SEED
+// expert` measures it).
 struct ExpertBudget {
     // Playouts for a card: the deals weighed are this many divided by the candidates.
-    int cardPlayouts = 3200;
+    int cardPlayouts = 10000;
     // Deals sampled for each one weighed: the likeliest are kept by resampling.
     int poolFactor = 2;
     // Deals for a contract, every open contract played out in each.
-    int contractSamples = 400;
+    int contractSamples = 1600;
     PlayModel model;
+    // Each playout is scored by the margin over the best of the others after the contract
+    // (what wins a match) instead of the seat's own points.
+    bool playToWin = true;
 };
 
 // The budget with its playouts scaled by MAVO_EXPERT_BUDGET (a percentage, 1 to 10000),

@@ -84,7 +84,6 @@ private slots:
                 QCOMPARE(item->shortcut(), shortcuts.value(item->text()));
                 // Only the added options carry a check mark.
                 if (item->objectName() != QStringLiteral("miScaleToWindow") &&
-                    item->objectName() != QStringLiteral("miStrongOpponents") &&
                     item->objectName() != QStringLiteral("miTableAids"))
                     QVERIFY(!item->isCheckable());
                 // Qt disables the hidden items; every visible one is enabled.
@@ -95,12 +94,11 @@ private slots:
             }
             seen << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(seen,
-                 (QStringList{
-                     "Game: New, -, Exit",
-                     "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
-                     "Table Aids, -, Scale Table to Window",
-                     "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
+        QCOMPARE(seen, (QStringList{
+                           "Game: New, -, Exit",
+                           "Options: Player Name, Font, Background, -, Trick Pause, Opponents, "
+                           "Table Aids, -, Scale Table to Window",
+                           "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.
         QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),
                  QStringLiteral("Ctrl+N"));
