@@ -1,17 +1,21 @@
-// How long the Strong level takes to decide, measured in the thread's own CPU time so
-// that other work on the machine does not count: whole matches with Strong seats among
+// How long a level takes to decide, measured in the thread's own CPU time so that other
+// work on the machine does not count: whole matches with two seats of the level among
 // Classic ones, every decision timed, then the mean, median, 99th percentile and worst
 // of each kind of decision.
 //
-//   strong_decision_bench [MATCHES] [SEED]      (defaults: 200 matches, seed 1)
+//   strong_decision_bench [MATCHES] [SEED] [KIND]   (defaults: 200 matches, seed 1, strong)
+//
+// KIND is any kind of mavo-sim's --players (casual, strong, expert...); the Expert level
+// reads MAVO_EXPERT_BUDGET as it does at the table.
 #include "bench/latency_summary.h"
 #include "bench/silent_table.h"
-#include "engine/players/strong_player.h"
+#include "engine/players/player_kinds.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,19 +27,22 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The Strong player with a stopwatch on each decision.
-class TimedStrong : public mavo::ComputerPlayer {
+// A player with a stopwatch on each decision.
+class TimedPlayer : public mavo::ComputerPlayer {
 public:
+    explicit TimedPlayer(std::unique_ptr<mavo::ComputerPlayer> player)
+        : player_(std::move(player)) {}
+
     std::vector<double> trick, lay, contract;
 
     int TrickCard(const mavo::SeatView& view) override {
-        return Timed(trick, [&] { return strong_.TrickCard(view); });
+        return Timed(trick, [&] { return player_->TrickCard(view); });
     }
     int LayoutCard(const mavo::SeatView& view) override {
-        return Timed(lay, [&] { return strong_.LayoutCard(view); });
+        return Timed(lay, [&] { return player_->LayoutCard(view); });
     }
     int Contract(const mavo::SeatView& view) override {
-        return Timed(contract, [&] { return strong_.Contract(view); });
+        return Timed(contract, [&] { return player_->Contract(view); });
     }
 
 private:
@@ -46,7 +53,7 @@ private:
         return decision;
     }
 
-    mavo::players::StrongPlayer strong_;
+    std::unique_ptr<mavo::ComputerPlayer> player_;
 };
 
 void Report(const char* kind, const std::vector<double>& times) {
@@ -62,11 +69,17 @@ void Report(const char* kind, const std::vector<double>& times) {
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::atoi(argv[1]) : 200;
     const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
+    const char* kindName = argc > 3 ? argv[3] : "strong";
+    const mavo::players::PlayerKind* kind = mavo::players::FindPlayerKind(kindName);
+    if (kind == nullptr) {
+        std::fprintf(stderr, "strong_decision_bench: no player kind '%s'\n", kindName);
+        return 2;
+    }
     mavo::bench::SilentHost host;
     mavo::SeededRandom random(seed);
     mavo::MavoTable table(host, random);
     host.table = &table;
-    TimedStrong timed;
+    TimedPlayer timed(kind->make({random, seed}));
     table.SetComputerPlayer(1, &timed);
     table.SetComputerPlayer(3, &timed);
     // The human seat plays the Classic first fit by presses on its first legal card.
@@ -76,7 +89,7 @@ int main(int argc, char** argv) {
     std::vector<double> all = timed.trick;
     all.insert(all.end(), timed.lay.begin(), timed.lay.end());
     all.insert(all.end(), timed.contract.begin(), timed.contract.end());
-    std::printf("Strong at seats 1 and 3 among Classic seats, %d matches, seed %u\n", matches,
+    std::printf("%s at seats 1 and 3 among Classic seats, %d matches, seed %u\n", kindName, matches,
                 seed);
     Report("trick", timed.trick);
     Report("layout", timed.lay);

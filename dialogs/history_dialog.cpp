@@ -34,8 +34,12 @@ QString LocalDate(const QString& utc) {
 QString OpponentsText(const QString& kind) {
     if (kind == QLatin1String("classic"))
         return HistoryDialog::tr("Classic");
+    if (kind == QLatin1String("casual"))
+        return HistoryDialog::tr("Casual");
     if (kind == QLatin1String("strong"))
         return HistoryDialog::tr("Strong");
+    if (kind == QLatin1String("expert"))
+        return HistoryDialog::tr("Expert");
     if (kind == QLatin1String("mixed"))
         return HistoryDialog::tr("Mixed");
     return ShortHistoryText(kind);

@@ -453,10 +453,6 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <source>Strong Opponents</source>
-        <translation>Starke Gegner</translation>
-    </message>
-    <message>
         <source>Scale Table to Window</source>
         <translation>Tisch an Fenster anpassen</translation>
     </message>
@@ -599,6 +595,26 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Taken back: your choice of %1</source>
         <translation>Zurückgenommen: Wahl von %1</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Gelegenheitsspieler</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner</translation>
     </message>
 </context>
 <context>
@@ -751,6 +767,14 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Undo was used %1 times in this match.</source>
         <translation>In dieser Partie wurde %1-mal „Rückgängig“ benutzt.</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Gelegenheitsspieler</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
     </message>
 </context>
 <context>

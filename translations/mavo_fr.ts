@@ -453,10 +453,6 @@ Le jeu continue sans historique cette fois-ci.</translation>
         <translation>Fond</translation>
     </message>
     <message>
-        <source>Strong Opponents</source>
-        <translation>Adversaires forts</translation>
-    </message>
-    <message>
         <source>Scale Table to Window</source>
         <translation>Adapter la table à la fenêtre</translation>
     </message>
@@ -599,6 +595,26 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Taken back: your choice of %1</source>
         <translation>Repris&#xa0;: votre choix de %1</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classiques</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Occasionnels</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forts</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experts</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
     </message>
 </context>
 <context>
@@ -751,6 +767,14 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Undo was used %1 times in this match.</source>
         <translation>«&#xa0;Annuler&#xa0;» a été utilisé %1&#xa0;fois dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Occasionnels</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experts</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
         <translation>Achtergrond</translation>
     </message>
     <message>
-        <source>Strong Opponents</source>
-        <translation>Sterke tegenstanders</translation>
-    </message>
-    <message>
         <source>Scale Table to Window</source>
         <translation>Tafel aan venster aanpassen</translation>
     </message>
@@ -599,6 +595,26 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Taken back: your choice of %1</source>
         <translation>Teruggenomen: je keuze voor %1</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Recreatief</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Tegenstanders</translation>
     </message>
 </context>
 <context>
@@ -751,6 +767,14 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Undo was used %1 times in this match.</source>
         <translation>In deze partij is %1 keer iets ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Recreatief</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>

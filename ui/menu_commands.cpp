@@ -44,7 +44,8 @@ void SetStandardShortcut(QAction& item, QKeySequence::StandardKey standard, QKey
 // The window's labels of the player kinds, for the translators: the registry is the
 // engine's and speaks English.
 [[maybe_unused]] constexpr const char* PlayerKindLabels[] = {
-    QT_TRANSLATE_NOOP("TfrmMavo", "Strong Opponents")};
+    QT_TRANSLATE_NOOP("TfrmMavo", "Classic"), QT_TRANSLATE_NOOP("TfrmMavo", "Casual"),
+    QT_TRANSLATE_NOOP("TfrmMavo", "Strong"), QT_TRANSLATE_NOOP("TfrmMavo", "Expert")};
 
 } // namespace
 
@@ -72,36 +73,35 @@ void TfrmMavo::miTrickPauseClick(int milliseconds) {
 }
 
 void TfrmMavo::BuildOpponentsMenu(QMenu* options) {
-    // One checkable item for each kind of player the window offers ("Strong Opponents");
-    // none checked is the default Classic play.
-    auto* kinds = new QActionGroup(options);
+    // One item for each level the window offers, exactly one of them ticked: Classic, the
+    // described play, until another is chosen.
+    QMenu* levels = options->addMenu(tr("Opponents"));
+    levels->setObjectName("miOpponents");
+    levels->menuAction()->setObjectName("miOpponents");
+    auto* kinds = new QActionGroup(levels);
     opponentsItems_ = kinds;
-    kinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    kinds->setExclusive(true);
+    const std::string chosen = settings_.opponents().toStdString();
     for (const mavo::players::PlayerKind& kind : mavo::players::PlayerKinds()) {
         if (kind.windowLabel.empty())
             continue;
         const std::string label(kind.windowLabel);
-        QAction* item = options->addAction(tr(label.c_str()));
-        item->setObjectName(QStringLiteral("mi") + QString::fromStdString(label).remove(' '));
+        QAction* item = levels->addAction(tr(label.c_str()));
+        item->setObjectName(QStringLiteral("miOpponents") + QString::fromStdString(label));
         item->setCheckable(true);
-        item->setChecked(settings_.opponents().toStdString() == kind.name);
+        item->setChecked(chosen == kind.name);
         item->setData(
             QString::fromUtf8(kind.name.data(), static_cast<qsizetype>(kind.name.size())));
         kinds->addAction(item);
         const std::string_view name = kind.name;
-        connect(item, &QAction::toggled, this,
-                [this, name](bool checked) { miOpponentsClick(name, checked); });
+        connect(item, &QAction::triggered, this, [this, name] { miOpponentsClick(name); });
     }
 }
 
-void TfrmMavo::miOpponentsClick(std::string_view kind, bool checked) {
-    // Unchecking an item whose kind no longer plays (another was checked) changes nothing.
-    if (!checked && opponentsKind_ != kind)
-        return;
-    const std::string_view chosen = checked ? kind : mavo::players::DefaultPlayerKind().name;
-    settings_.setOpponents(QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size())));
+void TfrmMavo::miOpponentsClick(std::string_view kind) {
+    settings_.setOpponents(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
     const std::string before = opponentsKind_;
-    SetOpponents(chosen);
+    SetOpponents(kind);
     // A change in the middle of a match alters its play from here on.
     if (opponentsKind_ != before)
         history_.PlayersChanged(WindowHistory::WindowKinds(opponentsKind_));

@@ -165,9 +165,9 @@ public:
     void miScaleToWindowClick(bool checked);
     // Options > Trick Pause: the pause after each trick, remembered for the next start.
     void miTrickPauseClick(int milliseconds);
-    // An opponents item (Strong Opponents): checked, the computer seats are players of
-    // that kind; unchecked, they are the default Classic ones again.
-    void miOpponentsClick(std::string_view kind, bool checked);
+    // An item of Options > Opponents: the computer seats are players of that kind from
+    // here on, and the choice is remembered.
+    void miOpponentsClick(std::string_view kind);
 
     // The table colour, and the font the table's texts take after the Font command.
     QColor TableColor() const;

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The Strong level's figures: whole matches through mavo-sim, one seat of one kind among
-# three of another, that seat taking each of the four positions in turn. Prints, for
-# each pairing, the lone seat's win rate and its mean total against the others' mean.
+# The levels' figures: whole matches through mavo-sim, one seat of one kind among three of
+# another, that seat taking each of the four positions in turn. Prints the lone seat's win
+# rate with its 95 % confidence interval (normal approximation) and its mean total against
+# the others' mean. The Expert level reads MAVO_EXPERT_BUDGET from the environment.
 #
 #   bench/strength/measure.sh MAVO_SIM LONE OTHERS MATCHES_PER_POSITION [SEED]
 #   e.g. bench/strength/measure.sh build/bin/mavo-sim strong classic 2500
@@ -23,7 +24,8 @@ done | awk -v lone="$lone" -v per="$per" '
     $1 == $2 { wins += $5; loneMean += $4 / 4 }
     $1 != $2 { otherMean += $4 / 12 }
     END {
-        printf "%s among %s: %d of %d matches won (%.1f %%), mean %.1f against %.1f (%+.1f)\n",
-               lone, "'"$others"'", wins, 4 * per, 100 * wins / (4 * per), loneMean, otherMean,
-               loneMean - otherMean
+        n = 4 * per; p = wins / n
+        printf "%s among %s: %d of %d matches won (%.1f %% +- %.1f), mean %.1f against %.1f (%+.1f)\n",
+               lone, "'"$others"'", wins, n, 100 * p, 196 * sqrt(p * (1 - p) / n), loneMean,
+               otherMean, loneMean - otherMean
     }'

@@ -1,6 +1,8 @@
 #include "engine/players/player_kinds.h"
 
+#include "engine/players/casual_player.h"
 #include "engine/players/classic_player.h"
+#include "engine/players/expert_player.h"
 #include "engine/players/policy_player.h"
 #include "engine/players/strong_player.h"
 
@@ -15,15 +17,21 @@ template <typename Player> std::unique_ptr<ComputerPlayer> MakeSeeded(const Play
 }
 
 // In this order mavo-sim names them in its help and errors.
-const std::array<PlayerKind, 4> Kinds{{
+// The window offers the four levels, weakest first, in this order too.
+const std::array<PlayerKind, 6> Kinds{{
     {"random", "", &MakeSeeded<RandomPlayer>},
-    {"classic", "",
+    {"classic", "Classic",
      [](const PlayerSetup& setup) -> std::unique_ptr<ComputerPlayer> {
          return std::make_unique<ClassicPlayer>(setup.tableRandom);
      }},
-    {"strong", "Strong Opponents",
+    {"casual", "Casual", &MakeSeeded<CasualPlayer>},
+    {"strong", "Strong",
      [](const PlayerSetup&) -> std::unique_ptr<ComputerPlayer> {
          return std::make_unique<StrongPlayer>();
+     }},
+    {"expert", "Expert",
+     [](const PlayerSetup&) -> std::unique_ptr<ComputerPlayer> {
+         return std::make_unique<ExpertPlayer>(ExpertBudgetFromEnvironment());
      }},
     {"policy", "", &MakeSeeded<PolicyPlayer>},
 }};

@@ -373,7 +373,9 @@ private slots:
         statistics.played = 12;
         statistics.finished = 8;
         statistics.won = 2;
-        statistics.byOpponents = {{QStringLiteral("classic"), 6, 2},
+        statistics.byOpponents = {{QStringLiteral("casual"), 4, 1},
+                                  {QStringLiteral("classic"), 6, 2},
+                                  {QStringLiteral("expert"), 3, 0},
                                   {QStringLiteral("strong"), 2, 0}};
         statistics.meanTotal = 123.25;
         statistics.bestTotal = 400;
@@ -393,12 +395,14 @@ private slots:
         QCOMPARE(Named<QLabel>(view, "lblWorstTotal")->text(), QStringLiteral("-90"));
         QCOMPARE(Named<QLabel>(view, "lblWon")->accessibleName(), QStringLiteral("Matches won"));
         const auto& opponents = *Named<QTableWidget>(view, "tblOpponents");
-        QCOMPARE(opponents.rowCount(), 2);
-        // The kinds under the names the Options menu gives them.
-        QCOMPARE(opponents.item(0, 0)->text(), QStringLiteral("Classic"));
-        QCOMPARE(opponents.item(1, 0)->text(), QStringLiteral("Strong"));
-        QCOMPARE(opponents.item(0, 3)->text(), QStringLiteral("33.3 %"));
-        QCOMPARE(opponents.item(1, 3)->text(), QStringLiteral("0.0 %"));
+        QCOMPARE(opponents.rowCount(), 4);
+        // The levels under the names the Options menu gives them.
+        const QStringList levels{"Casual", "Classic", "Expert", "Strong"};
+        const QStringList rates{"25.0 %", "33.3 %", "0.0 %", "0.0 %"};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(opponents.item(row, 0)->text(), levels[row]);
+            QCOMPARE(opponents.item(row, 3)->text(), rates[row]);
+        }
 
         const QList<QBarSet*> bars =
             qobject_cast<QBarSeries*>(

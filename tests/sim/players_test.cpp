@@ -139,8 +139,25 @@ TEST_F(SimPlayers, PlayerGivesOneSeatACommandWithCommas) {
 TEST_F(SimPlayers, HelpNamesEveryOption) {
     const SimRun run = RunSim({"--help"}, scratch.Path());
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--players K,K,K,K", "--player SEAT=K", "--player-timeout"})
+    for (const char* option : {"--players K,K,K,K", "--player SEAT=K", "--player-timeout",
+                               "casual, strong, expert", "MAVO_EXPERT_BUDGET"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(SimPlayers, CasualAndExpertSeatsPlayTheSameMatchAgainFromTheSameSeed) {
+    // The Expert level counts playouts, not time: a seed gives one trace on any machine.
+    const SimStart smallExpert{"env MAVO_EXPERT_BUDGET=3", ""};
+    auto trace = [&](const char* seed) {
+        const SimRun run =
+            RunSim({"--seed", seed, "--players", "casual,expert,casual,expert", "--trace", "-"},
+                   scratch.Path(), smallExpert);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(R"("e":"top")"), std::string::npos) << "the match was played out";
+        return run.out;
+    };
+    const std::string first = trace("21");
+    EXPECT_EQ(trace("21"), first);
+    EXPECT_NE(trace("22"), first);
 }
 
 TEST_F(SimPlayers, ABrokenOutsidePlayerStopsTheRunNamingItsSeat) {

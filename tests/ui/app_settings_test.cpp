@@ -119,6 +119,18 @@ private slots:
         QCOMPARE(again.playerName(), QString());
     }
 
+    void everyLevelOfOpponentsIsKeptAndNoOtherKind() {
+        for (const char* level : {"casual", "strong", "expert", "classic"}) {
+            AppSettings().setOpponents(QString::fromLatin1(level));
+            QCOMPARE(AppSettings().opponents(), QString::fromLatin1(level));
+        }
+        // The simulator's own kinds are no level of the window's: not stored, not read.
+        AppSettings().setOpponents(QStringLiteral("policy"));
+        QCOMPARE(AppSettings().opponents(), QStringLiteral("classic"));
+        WriteSettingsFile("[Play]\nOpponents=random\n");
+        QCOMPARE(AppSettings().opponents(), QStringLiteral("classic"));
+    }
+
     void aChangeIsOnTheDiskBeforeTheStoreIsGone() {
         // The store stays alive, as in a program that is killed a moment later: the bytes
         // are already in the file, directories made on the way.

@@ -85,7 +85,6 @@ private slots:
                 QCOMPARE(item->shortcut(), shortcuts.value(item->text()));
                 // Only the added options carry a check mark.
                 if (item->objectName() != QStringLiteral("miScaleToWindow") &&
-                    item->objectName() != QStringLiteral("miStrongOpponents") &&
                     item->objectName() != QStringLiteral("miTableAids") &&
                     item->objectName() != QStringLiteral("miAnimateCards"))
                     QVERIFY(!item->isCheckable());
@@ -100,7 +99,7 @@ private slots:
         QCOMPARE(seen,
                  (QStringList{
                      "Game: New, -, Exit",
-                     "Options: Player Name, Font, Background, -, Trick Pause, Strong Opponents, "
+                     "Options: Player Name, Font, Background, -, Trick Pause, Opponents, "
                      "Table Aids, -, Scale Table to Window, Animate Cards",
                      "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.

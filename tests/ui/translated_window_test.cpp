@@ -48,7 +48,7 @@ const std::map<QString, QStringList> SameAsEnglish{
     {QStringLiteral("de"), {"Mavo", "Wist", "Levate", "OK", "Info", "Name", "&HTML:"}},
     {QStringLiteral("fr"),
      {"Mavo", "Wist", "Levate", "OK", "Options", "Information", "Date", "Total"}},
-    {QStringLiteral("nl"), {"Mavo", "Wist", "Levate", "OK", "Info", "Help", "&HTML:"}},
+    {QStringLiteral("nl"), {"Mavo", "Wist", "Levate", "OK", "Info", "Help", "&HTML:", "Expert"}},
 };
 
 void RemoveHistory() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view ExternalPrefix = "external:";
 
-// "random, classic, strong, policy or external:COMMAND"
+// "random, classic, casual, strong, expert, policy or external:COMMAND"
 std::string KnownValues() {
     std::string known;
     for (const players::PlayerKind& kind : players::PlayerKinds())

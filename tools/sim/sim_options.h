@@ -19,7 +19,9 @@ inline constexpr std::string_view Usage =
 
 // What --help prints after the usage line.
 inline constexpr std::string_view SeatHelp =
-    "  K is random, classic, strong, policy or external:COMMAND; --players gives the seats\n"
+    "  K is random, classic, casual, strong, expert, policy or external:COMMAND (classic,\n"
+    "  casual, strong and expert are the game's four levels; expert plays MAVO_EXPERT_BUDGET\n"
+    "  per cent of its usual playouts when that is set, 1 to 10000); --players gives the seats\n"
     "  You, Jack, Sandra and Ben in order. --player SEAT=K gives one seat (SEAT 0..3 or its\n"
     "  name) and may be repeated; its external:COMMAND runs to the end of the argument, so\n"
     "  it may hold commas. --player wins over --players for its seat. An outside player has\n"

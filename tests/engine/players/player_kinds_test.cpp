@@ -3,9 +3,11 @@
 #include "../scripted_host.h"
 #include "engine/players/player_kinds.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace mavo::testing {
 namespace {
@@ -17,14 +19,21 @@ TEST(PlayerKinds, NamesAreUniqueAndClassicIsTheDefault) {
         EXPECT_EQ(players::FindPlayerKind(kind.name), &kind);
     }
     EXPECT_EQ(players::DefaultPlayerKind().name, "classic");
-    EXPECT_TRUE(players::DefaultPlayerKind().windowLabel.empty())
-        << "the default play needs no item of its own";
+    // The window offers the four levels, weakest first; the simulator's yardsticks stay its own.
+    std::vector<std::string_view> offered;
+    for (const players::PlayerKind& kind : players::PlayerKinds()) {
+        if (!kind.windowLabel.empty())
+            offered.push_back(kind.name);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string_view>{"classic", "casual", "strong", "expert"}));
     EXPECT_EQ(players::FindPlayerKind("Strong"), nullptr);
     EXPECT_EQ(players::FindPlayerKind(""), nullptr);
     EXPECT_EQ(players::FindPlayerKind("external"), nullptr);
 }
 
 TEST(PlayerKinds, EveryKindPlaysAWholeMatchAtTheComputerSeats) {
+    // The Expert level on a small part of its playouts: what counts here is legal play.
+    ::setenv("MAVO_EXPERT_BUDGET", "2", 1);
     for (const players::PlayerKind& kind : players::PlayerKinds()) {
         TableFixture f;
         const std::unique_ptr<ComputerPlayer> player = kind.make({f.random, 5});

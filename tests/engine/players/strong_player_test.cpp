@@ -1,30 +1,33 @@
 #include "../scripted_host.h"
+#include "engine/players/expert_player.h"
 #include "engine/players/strong_player.h"
 #include "engine/seat_view.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 namespace mavo::testing {
 namespace {
 
-// Wraps the Strong player at one seat of a live table. Before each of the seat's
-// decisions is handed over, the cards of the other three seats are dealt again among
-// them (each keeps its number of cards) a few times, and the decision must not move.
+// Wraps a searching player (Strong or Expert) at one seat of a live table. Before each of the
+// seat's decisions is handed over, the cards of the other three seats are dealt again among them
+// (each keeps its number of cards) a few times, and the decision must not move.
 class UnseenCardsShuffler : public ComputerPlayer {
 public:
-    UnseenCardsShuffler(MavoTable& table, std::uint32_t seed)
-        : table_(table), strong_(players::SearchBudget{12, 12, 24}), rng_(seed) {}
+    UnseenCardsShuffler(MavoTable& table, std::unique_ptr<ComputerPlayer> player,
+                        std::uint32_t seed)
+        : table_(table), player_(std::move(player)), rng_(seed) {}
 
     int TrickCard(const SeatView& view) override {
-        return Checked(view, [this](const SeatView& v) { return strong_.TrickCard(v); });
+        return Checked(view, [this](const SeatView& v) { return player_->TrickCard(v); });
     }
     int LayoutCard(const SeatView& view) override {
-        return Checked(view, [this](const SeatView& v) { return strong_.LayoutCard(v); });
+        return Checked(view, [this](const SeatView& v) { return player_->LayoutCard(v); });
     }
     int Contract(const SeatView& view) override {
-        return Checked(view, [this](const SeatView& v) { return strong_.Contract(v); });
+        return Checked(view, [this](const SeatView& v) { return player_->Contract(v); });
     }
 
     int decisions = 0;
@@ -63,7 +66,7 @@ private:
     }
 
     MavoTable& table_;
-    players::StrongPlayer strong_;
+    std::unique_ptr<ComputerPlayer> player_;
     std::mt19937 rng_;
 };
 
@@ -75,22 +78,36 @@ bool operator!=(const std::array<TCards, SeatCount>& a, const std::array<TCards,
     return false;
 }
 
-TEST(StrongPlayer, NeverLooksAtTheCardsItCannotSee) {
-    for (std::uint32_t seed : {3u, 4u}) {
-        TableFixture f;
-        f.random = SeededRandom(seed);
-        UnseenCardsShuffler jack(f.table, seed);
-        UnseenCardsShuffler ben(f.table, seed + 100);
-        f.table.SetComputerPlayer(1, &jack);
-        f.table.SetComputerPlayer(3, &ben);
-        f.table.NewMatch();
-        while (!f.table.MatchOver())
-            f.PressSlot(f.FirstLegalSlot());
-        for (const UnseenCardsShuffler* seat : {&jack, &ben}) {
-            EXPECT_GT(seat->decisions, 100);
-            EXPECT_EQ(seat->unchanged, 3 * seat->decisions);
-            EXPECT_GT(seat->hiddenDealsChanged, 2 * seat->decisions)
-                << "the other hands were really dealt anew";
+// Small budgets: what is checked is where the decisions come from, not their quality.
+std::unique_ptr<ComputerPlayer> SmallStrong() {
+    return std::make_unique<players::StrongPlayer>(players::SearchBudget{12, 12, 24});
+}
+
+std::unique_ptr<ComputerPlayer> SmallExpert() {
+    players::ExpertBudget budget;
+    budget.cardPlayouts = 60;
+    budget.contractSamples = 24;
+    return std::make_unique<players::ExpertPlayer>(budget);
+}
+
+TEST(SearchingPlayers, NeverLookAtTheCardsTheyCannotSee) {
+    for (auto make : {&SmallStrong, &SmallExpert}) {
+        for (std::uint32_t seed : {3u, 4u}) {
+            TableFixture f;
+            f.random = SeededRandom(seed);
+            UnseenCardsShuffler jack(f.table, make(), seed);
+            UnseenCardsShuffler ben(f.table, make(), seed + 100);
+            f.table.SetComputerPlayer(1, &jack);
+            f.table.SetComputerPlayer(3, &ben);
+            f.table.NewMatch();
+            while (!f.table.MatchOver())
+                f.PressSlot(f.FirstLegalSlot());
+            for (const UnseenCardsShuffler* seat : {&jack, &ben}) {
+                EXPECT_GT(seat->decisions, 100);
+                EXPECT_EQ(seat->unchanged, 3 * seat->decisions);
+                EXPECT_GT(seat->hiddenDealsChanged, 2 * seat->decisions)
+                    << "the other hands were really dealt anew";
+            }
         }
     }
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/players/deal_inference.h"
+#include "engine/players/seat_knowledge.h"
+
+namespace mavo::players {
+
+// How much the Expert level looks ahead. The budget counts playouts, not time, so that a
+// view always gives the same decision, on any machine and under any load; the default is
+// sized to stay within 15 ms a decision on one core (`strong_decision_bench MATCHES SEED
+// expert` measures it).
+struct ExpertBudget {
+    // Playouts for a card: the deals weighed are this many divided by the candidates.
+    int cardPlayouts = 10000;
+    // Deals sampled for each one weighed: the likeliest are kept by resampling.
+    int poolFactor = 2;
+    // Deals for a contract, every open contract played out in each.
+    int contractSamples = 1600;
+    PlayModel model;
+    // Each playout is scored by the margin over the best of the others after the contract
+    // (what wins a match) instead of the seat's own points.
+    bool playToWin = true;
+};
+
+// The budget with its playouts scaled by MAVO_EXPERT_BUDGET (a percentage, 1 to 10000),
+// for the benches; the default budget when the variable is unset or not such a number.
+ExpertBudget ExpertBudgetFromEnvironment();
+
+// The Expert level's three decisions, each a function of what the seat sees alone. Like the
+// Strong level it deals the unseen cards many times and plays every candidate out by the
+// rollout policy; unlike it, it weighs each deal by how well it explains what the other
+// seats have played in this contract (PlayLogLikelihood), and spends more playouts.
+class ExpertSearch {
+public:
+    explicit ExpertSearch(ExpertBudget budget = {}) : budget_(budget) {}
+
+    int TrickSlot(const SeatKnowledge& knowledge) const;
+    int LaySlot(const SeatKnowledge& knowledge) const;
+    int Contract(const SeatKnowledge& knowledge) const;
+
+private:
+    ExpertBudget budget_;
+};
+
+} // namespace mavo::players
