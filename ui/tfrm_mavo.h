@@ -37,6 +37,9 @@ class QCloseEvent;
 class QMenu;
 class TableView;
 
+namespace mavo {
+class HistoryDialog;
+}
 namespace mavo::history {
 class ReplayScript;
 }
@@ -81,6 +84,9 @@ public:
     // far stays unfinished in the history. A match whose replay disagrees with the history
     // is marked as not continuable, with a message, and nothing else changes.
     void ContinueMatch(qint64 id);
+    // Opens the Watch window on a match of the history file at path, over the History
+    // window; a match continued from it closes the History window to be continued.
+    void WatchMatch(mavo::HistoryDialog& dialog, const QString& path, qint64 id);
 
     // --- Input on the table, as its controller takes it (TableController) ---
     void HandleClick(int x, int y, bool humanDone) { controller_->HandleClick(x, y, humanDone); }
