@@ -120,7 +120,7 @@ void WatchWindow::BuildControls() {
     sheet_ = new ScoreSheetWindow(this);
     sheet_->ShowAsPart();
     sheet_->SetTextFont(look_.Font);
-    sheet_->setMinimumWidth(360);
+    sheet_->setMinimumWidth(470);
 
     auto* buttons = new QDialogButtonBox(this);
     play_ = buttons->addButton(tr("Play"), QDialogButtonBox::ActionRole);
