@@ -35,6 +35,8 @@ QLabel* Line(QWidget* parent, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
     // Names come from the history, which may hold anything.
     label->setTextFormat(Qt::PlainText);
+    // A step's new text never lays the window out anew: the line is as wide as the table.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }
 
@@ -58,6 +60,11 @@ WatchWindow::WatchWindow(const QString& historyPath, qint64 id, const WatchLook&
     canvas_.FontColor = look.TextColour;
     playTimer_.setSingleShot(true);
     connect(&playTimer_, &QTimer::timeout, this, &WatchWindow::PlayNext);
+    // The score sheet follows a step once it is on show: its table and chart take longer
+    // to lay out than a step may, and keys held down skip the sheets in between.
+    sheetTimer_.setSingleShot(true);
+    sheetTimer_.setInterval(0);
+    connect(&sheetTimer_, &QTimer::timeout, this, &WatchWindow::UpdateSheet);
 
     Load(historyPath, id);
     BuildControls();
@@ -249,7 +256,7 @@ void WatchWindow::ShowStep(std::size_t index) {
         play_->setText(tr("Play"));
     Redraw();
     UpdateLines();
-    UpdateSheet();
+    sheetTimer_.start();
 }
 
 void WatchWindow::Redraw() {
@@ -297,6 +304,12 @@ void WatchWindow::UpdateSheet() {
                          : std::min<int>(steps_.steps[current_].contractsEnded, stored);
     if (rows == sheetRows_)
         return;
+    // Forward by a contract, the sheet only grows by its row.
+    if (sheetRows_ >= 0 && rows == sheetRows_ + 1) {
+        sheet_->AddContract(match_.contracts[static_cast<std::size_t>(sheetRows_)]);
+        sheetRows_ = rows;
+        return;
+    }
     sheetRows_ = rows;
     ScoreSheet sheet;
     sheet.Names[HumanSeat] = match_.summary.player.isEmpty()

@@ -62,6 +62,8 @@ public:
     // What the window says about the history, when it says anything (a move that does not
     // fit, a history that cannot be read).
     QString Problem() const;
+    // The score sheet shows the contracts ended by the step on show.
+    void UpdateSheet();
     // The player chose to continue the match.
     bool ContinueChosen() const { return continueChosen_; }
     const TableCanvas& Canvas() const { return canvas_; }
@@ -78,7 +80,6 @@ private:
     void PlayNext();
     void Redraw();
     void UpdateLines();
-    void UpdateSheet();
 
     history::StoredMatch match_;
     history::MatchSteps steps_;
@@ -102,6 +103,7 @@ private:
     QPushButton* continue_ = nullptr;
     ScoreSheetWindow* sheet_ = nullptr;
     QTimer playTimer_;
+    QTimer sheetTimer_;
 };
 
 } // namespace mavo

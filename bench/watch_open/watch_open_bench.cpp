@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +48,15 @@ void Generate(const QString& path, int matches) {
         mavo::fixture::PlayIntoHistory(history, 1000 + match, mavo::ContractsPerMatch);
     QSqlQuery query(history.Connection());
     Run(query, QStringLiteral("BEGIN"));
-    const char* const tables[] = {"contracts", "seats", "deals", "moves", "inputs"};
+    // Each table's columns after its match's id.
+    const std::pair<const char*, const char*> tables[] = {
+        {"contracts", "number, chooser, contract, points_0, points_1, points_2, points_3, "
+                      "total_0, total_1, total_2, total_3"},
+        {"seats", "seat, kind"},
+        {"deals", "number, cards"},
+        {"moves", "number, seat, kind, value, text"},
+        {"inputs", "number, kind, value, text"},
+    };
     for (int copy = 1; copy * PlayedMatches < matches; ++copy) {
         const int offset = copy * PlayedMatches;
         const int count = std::min(PlayedMatches, matches - offset);
@@ -56,11 +66,12 @@ void Generate(const QString& path, int matches) {
                                   "matches WHERE id <= %2")
                        .arg(offset)
                        .arg(count));
-        for (const char* table : tables) {
-            Run(query, QStringLiteral("INSERT INTO %1 SELECT match_id + %2, * FROM (SELECT * "
-                                      "FROM %1 WHERE match_id <= %3)")
+        for (const auto& [table, columns] : tables) {
+            Run(query, QStringLiteral("INSERT INTO %1 SELECT match_id + %2, %3 FROM %1 WHERE "
+                                      "match_id <= %4")
                            .arg(QLatin1String(table))
                            .arg(offset)
+                           .arg(QLatin1String(columns))
                            .arg(count));
         }
     }
@@ -124,7 +135,11 @@ int main(int argc, char* argv[]) {
     std::vector<double> firstTableCpu;
     std::vector<double> wholeWindow;
     std::size_t stepCount = 0;
-    for (int run = 0; run < runs; ++run) {
+    // The first run of the process pays for what the game has done before the History
+    // window opens (the card pictures at the screen's size, the styles and fonts); it is
+    // told on its own.
+    double coldOpen = 0;
+    for (int run = -1; run < runs; ++run) {
         QElapsedTimer wall;
         const double cpu = ThreadCpuMs();
         wall.start();
@@ -132,31 +147,70 @@ int main(int argc, char* argv[]) {
         window.show();
         QWidget* table = window.findChild<QWidget*>(QStringLiteral("tblWatched"));
         table->repaint();
-        firstTable.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
-        firstTableCpu.push_back(ThreadCpuMs() - cpu);
-        window.repaint();
-        wholeWindow.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
+        const double opened = static_cast<double>(wall.nsecsElapsed()) / 1e6;
+        const double openedCpu = ThreadCpuMs() - cpu;
+        window.UpdateSheet();
+        window.grab();
+        const double whole = static_cast<double>(wall.nsecsElapsed()) / 1e6;
         stepCount = window.Steps().steps.size();
+        if (run < 0) {
+            coldOpen = opened;
+            continue;
+        }
+        firstTable.push_back(opened);
+        firstTableCpu.push_back(openedCpu);
+        wholeWindow.push_back(whole);
     }
 
     // Every step forward through the match, then every contract back.
     std::vector<double> steps;
     mavo::WatchWindow window(path, id, look, images, nullptr);
     window.show();
+    // The keys are the window's shortcuts: they reach only the active window.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "the Watch window did not become active\n");
+        return 1;
+    }
     QWidget* table = window.findChild<QWidget*>(QStringLiteral("tblWatched"));
     window.repaint();
+    std::vector<double> sheets;
+    // On a busy machine the wall time counts other programs' turns too.
+    std::vector<double> stepsCpu;
     for (std::size_t step = 1; step < window.Steps().steps.size(); ++step) {
         QElapsedTimer wall;
+        const double cpu = ThreadCpuMs();
         wall.start();
         QTest::keyClick(&window, Qt::Key_Right);
         table->repaint();
         steps.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
+        stepsCpu.push_back(ThreadCpuMs() - cpu);
+        // The score sheet follows on the next turn of the event loop: timed on its own
+        // where a contract has ended.
+        const bool ended = window.Steps().steps[step].contractsEnded !=
+                           window.Steps().steps[step - 1].contractsEnded;
+        QElapsedTimer sheet;
+        sheet.start();
+        window.UpdateSheet();
+        if (ended) {
+            window.repaint();
+            sheets.push_back(static_cast<double>(sheet.nsecsElapsed()) / 1e6);
+        }
+        if (std::getenv("WATCH_BENCH_SLOW") != nullptr && steps.back() > 5.0)
+            std::fprintf(stderr, "step %zu (%d, contracts ended %d): %.2f ms\n", step,
+                         int(window.Steps().steps[step].what),
+                         int(window.Steps().steps[step].contractsEnded), steps.back());
+    }
+    if (window.CurrentStep() + 1 != window.Steps().steps.size()) {
+        std::fprintf(stderr, "the steps did not follow the keys\n");
+        return 1;
     }
     std::vector<double> contracts;
     for (int contract = 0; contract < mavo::ContractsPerMatch; ++contract) {
         QElapsedTimer wall;
         wall.start();
         QTest::keyClick(&window, Qt::Key_PageUp);
+        window.UpdateSheet();
         window.repaint();
         contracts.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
     }
@@ -166,17 +220,23 @@ int main(int argc, char* argv[]) {
     const Figures whole = Summary(wholeWindow);
     const Figures step = Summary(steps);
     const Figures back = Summary(contracts);
+    const Figures sheet = Summary(sheets);
+    const Figures stepCpu = Summary(stepsCpu);
     std::printf("history %s: %lld matches, match %lld of %zu steps, device pixel ratio %.2f\n",
                 qPrintable(path), static_cast<long long>(matches), static_cast<long long>(id),
                 stepCount, window.devicePixelRatioF());
     std::printf("opened to the first table drawn: median %.1f ms (CPU %.1f ms), worst %.1f ms "
-                "(%d runs)\n",
-                open.median, cpu.median, open.worst, runs);
+                "(%d runs); the process's first open %.1f ms\n",
+                open.median, cpu.median, open.worst, runs, coldOpen);
     std::printf("opened to the whole window drawn: median %.1f ms, worst %.1f ms\n", whole.median,
                 whole.worst);
     std::printf("one step (Right, table drawn): median %.2f ms, p99 %.2f ms, worst %.2f ms "
-                "(%zu steps)\n",
-                step.median, step.p99, step.worst, steps.size());
+                "(%zu steps); CPU median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+                step.median, step.p99, step.worst, steps.size(), stepCpu.median, stepCpu.p99,
+                stepCpu.worst);
+    std::printf("score sheet after a contract's end (row added, window drawn): median %.2f ms, "
+                "p99 %.2f ms, worst %.2f ms\n",
+                sheet.median, sheet.p99, sheet.worst);
     std::printf("one contract back (Page Up, window drawn with its score sheet): median %.2f ms, "
                 "p99 %.2f ms, worst %.2f ms\n",
                 back.median, back.p99, back.worst);
