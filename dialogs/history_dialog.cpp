@@ -125,12 +125,22 @@ void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) 
         row->setText(NameColumn, SeatNameText(HistoryNameText(match.player).toStdString()));
         row->setText(OpponentsColumn, OpponentsText(match.opponents));
         row->setText(ContractsColumn, QString::number(match.contractsPlayed));
-        row->setText(TotalColumn, QString::number(match.playerTotal));
+        // A match in which Undo was used is marked beside its total, and says so over the
+        // whole row.
+        row->setText(TotalColumn, match.undos > 0 ? tr("%1 (Undo)").arg(match.playerTotal)
+                                                  : QString::number(match.playerTotal));
         row->setText(PlaceColumn, PlaceText(match));
         for (const int column : {ContractsColumn, TotalColumn, PlaceColumn})
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (!match.note.isEmpty())
             row->setToolTip(PlaceColumn, PlainToolTip(HistoryNoteText(match.note)));
+        if (match.undos > 0) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (column != PlaceColumn || match.note.isEmpty())
+                    row->setToolTip(column, PlainToolTip(UndosText(match.undos)));
+            }
+        }
+        row->setData(0, UndosRole, match.undos);
         row->setData(0, IdRole, match.id);
         row->setData(0, UnfinishedRole, match.Unfinished());
     }
@@ -146,6 +156,13 @@ std::optional<qint64> HistoryDialog::Selected() const {
     if (selected.isEmpty())
         return std::nullopt;
     return selected.front()->data(0, IdRole).toLongLong();
+}
+
+QString HistoryDialog::UndosText(int undos) {
+    if (undos <= 0)
+        return {};
+    return undos == 1 ? tr("Undo was used once in this match.")
+                      : tr("Undo was used %1 times in this match.").arg(undos);
 }
 
 std::optional<qint64> HistoryDialog::SelectedUnfinished() const {

@@ -38,6 +38,12 @@ public:
     QDialogButtonBox* Buttons() const { return buttons_; }
     QTreeWidget* MatchList() const { return list_; }
 
+    // The number of undos of the match on a row of the matches list (column 0).
+    static constexpr int UndosRole = Qt::UserRole + 2;
+    // What a row says of a match in which Undo was used, for its tooltip and the score
+    // sheet; empty for none.
+    static QString UndosText(int undos);
+
     // Columns of the matches list.
     enum Column {
         DateColumn,

@@ -3,13 +3,13 @@
 #include "dialogs/history_dialog.h"
 #include "dialogs/score_sheet_window.h"
 #include "dialogs/statistics_view.h"
+#include "dialogs/title_width.h"
 #include "history/history_export.h"
 #include "history/history_statistics.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -25,18 +25,13 @@ constexpr int IdRole = Qt::UserRole;
 // An error box whose text is shown as it is written: it holds paths and the database's
 // messages, which may look like markup.
 void ShowError(QWidget& owner, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, HistoryDialog::tr("Error"), text, QMessageBox::Ok,
-                    &owner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowPlainErrorBox(&owner, HistoryDialog::tr("Error"), text);
 }
 
-void ShowStatisticsOnce(StatisticsView& view, const QSqlDatabase& database, bool& shown) {
-    if (shown)
-        return;
-    shown = true;
-    const history::HistoryRead<history::HistoryStatistics> read =
-        history::LoadHistoryStatistics(database);
+void ShowStatistics(StatisticsView& view, const QSqlDatabase& database) {
+    const history::HistoryRead<history::HistoryStatistics> read = history::LoadHistoryStatistics(
+        database,
+        view.LeavesOutUndone() ? history::UndoneMatches::LeftOut : history::UndoneMatches::Counted);
     if (read.value)
         view.ShowStatistics(*read.value);
     else
@@ -61,6 +56,7 @@ void ShowSelectedScoreSheet(HistoryDialog& dialog, const QSqlDatabase& database,
         sheet.Names[seat] = QString::fromStdString(ComputerNames[seat]);
     sheet.Rows = *read.value;
     sheet.Heading = HistoryDialog::tr("The match of %1").arg(row->text(HistoryDialog::DateColumn));
+    sheet.Undos = row->data(0, HistoryDialog::UndosRole).toInt();
     auto* window = new ScoreSheetWindow(&dialog);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->SetTextFont(tableFont);
@@ -93,9 +89,14 @@ void AddStatisticsAndExport(HistoryDialog& dialog, const QSqlDatabase& database,
     // The statistics read the whole history: only when the player asks for them.
     QObject::connect(dialog.Tabs(), &QTabWidget::currentChanged, statistics,
                      [statistics, database, tab, shown = false](int current) mutable {
-                         if (current == tab)
-                             ShowStatisticsOnce(*statistics, database, shown);
+                         if (current == tab && !shown) {
+                             shown = true;
+                             ShowStatistics(*statistics, database);
+                         }
                      });
+    // Every figure is read again, with or without the matches in which Undo was used.
+    QObject::connect(statistics, &StatisticsView::UndoneMatchesChanged, statistics,
+                     [statistics, database] { ShowStatistics(*statistics, database); });
 
     QPushButton* sheet =
         dialog.Buttons()->addButton(HistoryDialog::tr("Score Sheet"), QDialogButtonBox::ActionRole);

@@ -53,6 +53,10 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("lblHeading"));
     heading_->setTextFormat(Qt::PlainText);
+    undos_ = new QLabel(this);
+    undos_->setObjectName(QStringLiteral("lblUndos"));
+    undos_->setTextFormat(Qt::PlainText);
+    undos_->hide();
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lblSummary"));
     summary_->setTextFormat(Qt::PlainText);
@@ -93,6 +97,7 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
+    layout->addWidget(undos_);
     layout->addWidget(summary_);
     layout->addWidget(table_, 3);
     layout->addWidget(chartView_, 2);
@@ -154,6 +159,7 @@ void ScoreSheetWindow::SetSheet(const ScoreSheet& sheet) {
         name = HistoryNameText(name);
     heading_->setText(sheet.Heading);
     heading_->setVisible(!sheet.Heading.isEmpty());
+    SetUndos(sheet.Undos);
     model_->removeRows(0, model_->rowCount());
     for (QLineSeries* line : lines_) {
         line->clear();
@@ -257,9 +263,17 @@ void ScoreSheetWindow::UpdateChartRange() {
     totalAxis_->applyNiceNumbers();
 }
 
+void ScoreSheetWindow::SetUndos(int undos) {
+    sheet_.Undos = undos;
+    undos_->setText(undos == 1 ? tr("Undo was used once in this match.")
+                               : tr("Undo was used %1 times in this match.").arg(undos));
+    undos_->setVisible(undos > 0);
+}
+
 void ScoreSheetWindow::SetTextFont(const QFont& tableFont) {
     const QFont font = SheetFont(tableFont);
     heading_->setFont(font);
+    undos_->setFont(font);
     summary_->setFont(font);
     table_->setFont(font);
     table_->horizontalHeader()->setFont(font);

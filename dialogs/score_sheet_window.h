@@ -28,6 +28,8 @@ struct ScoreSheet {
     std::vector<history::StoredContract> Rows;
     // What the sheet is of, shown above it ("The match on the table", a date...).
     QString Heading;
+    // How many times Undo was used in the match; said under the heading when any.
+    int Undos = 0;
 };
 
 // The score sheet of one match: a row for each contract played (its number of 32, the
@@ -42,6 +44,8 @@ public:
     void SetSheet(const ScoreSheet& sheet);
     // The next contract of the match shown has ended.
     void AddContract(const history::StoredContract& row);
+    // Undo has been used this many times in the match shown.
+    void SetUndos(int undos);
     // A seat's name changed (the player's, from the Player Name command).
     void SetSeatName(int seat, const QString& name);
     // The table's font: the sheet and its chart take its face and size.
@@ -70,6 +74,7 @@ private:
 
     ScoreSheet sheet_;
     QLabel* heading_;
+    QLabel* undos_;
     QLabel* summary_;
     QStandardItemModel* model_;
     QTableView* table_;

@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -26,6 +27,9 @@
 namespace mavo {
 
 namespace {
+
+// The grid row of the sentence shown before the first finished match.
+constexpr int NoMatchesRow = 5;
 
 enum OpponentsColumn : int { KindColumn, FinishedColumn, WonColumn, RateColumn, OpponentsColumns };
 
@@ -87,6 +91,9 @@ void FitAxis(QValueAxis& axis, double lowest, double highest) {
 StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StatisticsView"));
 
+    leaveOutUndone_ = new QCheckBox(tr("Leave out matches with Undo"), this);
+    leaveOutUndone_->setObjectName(QStringLiteral("chkLeaveOutUndone"));
+    connect(leaveOutUndone_, &QCheckBox::toggled, this, &StatisticsView::UndoneMatchesChanged);
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("lblError"));
     error_->setTextFormat(Qt::PlainText);
@@ -184,17 +191,18 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     totalsView_ = MakeChartView(totalsChart_, "chtTotals", tr("Totals over time chart"), this);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(error_, 0, 0, 1, 2);
-    layout->addWidget(figuresBox_, 1, 0);
-    layout->addWidget(opponents_, 1, 1);
-    layout->addWidget(contractsView_, 2, 0, 1, 2);
-    layout->addWidget(totalsView_, 3, 0, 1, 2);
-    layout->addWidget(noMatches_, 4, 0, 1, 2, Qt::AlignTop);
-    layout->setRowStretch(2, 1);
+    layout->addWidget(leaveOutUndone_, 0, 0, 1, 2);
+    layout->addWidget(error_, 1, 0, 1, 2);
+    layout->addWidget(figuresBox_, 2, 0);
+    layout->addWidget(opponents_, 2, 1);
+    layout->addWidget(contractsView_, 3, 0, 1, 2);
+    layout->addWidget(totalsView_, 4, 0, 1, 2);
+    layout->addWidget(noMatches_, NoMatchesRow, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(3, 1);
+    layout->setRowStretch(4, 1);
     // The charts take the height; the opponents' table needs a few rows at most. A chart
     // too low for its labels would cut them short.
-    layout->setRowStretch(1, 0);
+    layout->setRowStretch(2, 0);
     opponents_->setMaximumHeight(opponents_->horizontalHeader()->sizeHint().height() +
                                  4 * opponents_->verticalHeader()->defaultSectionSize() + 4);
     contractsView_->setMinimumHeight(260);
@@ -215,7 +223,11 @@ void StatisticsView::ShowStatistics(const history::HistoryStatistics& statistics
     totalsView_->setVisible(charted);
     noMatches_->setVisible(!charted);
     QGridLayout* grid = static_cast<QGridLayout*>(layout());
-    grid->setRowStretch(4, charted ? 0 : 1);
+    grid->setRowStretch(NoMatchesRow, charted ? 0 : 1);
+}
+
+bool StatisticsView::LeavesOutUndone() const {
+    return leaveOutUndone_->isChecked();
 }
 
 void StatisticsView::ShowError(const QString& reason) {

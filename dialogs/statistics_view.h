@@ -10,6 +10,7 @@ class QBarSet;
 class QBarSeries;
 class QChart;
 class QChartView;
+class QCheckBox;
 class QCategoryAxis;
 class QFormLayout;
 class QLabel;
@@ -34,6 +35,13 @@ public:
     void ShowError(const QString& reason);
     // The table's font: the figures and the charts take its face and size.
     void SetTextFont(const QFont& tableFont);
+    // "Leave out matches with Undo" is checked (off at first).
+    bool LeavesOutUndone() const;
+
+signals:
+    // The player checked or unchecked "Leave out matches with Undo": the figures are to be
+    // read again.
+    void UndoneMatchesChanged(bool leaveOut);
 
 private:
     void ShowFigures(const history::HistoryStatistics& statistics);
@@ -43,6 +51,7 @@ private:
     // The contracts' names on the chart: level when the widest fits its bars, else slanted.
     void FitContractNames();
 
+    QCheckBox* leaveOutUndone_;
     QLabel* error_;
     QLabel* noMatches_;
     QWidget* figuresBox_;

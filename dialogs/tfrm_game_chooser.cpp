@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/table_texts.h"
+#include "dialogs/title_width.h"
 #include "engine/mavo_table.h"
 #include "engine/rules/contracts.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -32,24 +32,12 @@ constexpr QSize FormSize(154, 224);
 // Room between the dialog and the hand it keeps clear of.
 constexpr int HandGap = 8;
 
-// The width the dialog needs for its title on a title bar: the title in a bold face of the
-// application's font, a close box of about the bar's height, and the bar's margins.
-int TitleBarWidth(const QString& title) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) + 2 * metrics.height() + 16;
-}
-
 QString SignedPoints(int points) {
     return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, TfrmGameChooser::tr("Error"), text, QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowPlainErrorBox(parent, TfrmGameChooser::tr("Error"), text);
 }
 
 } // namespace

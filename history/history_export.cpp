@@ -2,6 +2,7 @@
 
 #include "engine/cards.h"
 #include "engine/mavo_table.h"
+#include "history/history_schema.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -85,13 +86,16 @@ QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out) {
     query.setForwardOnly(true);
     // One statement, so the file is one moment of the history even while a game writes.
     // Matches are numbered as they start: in that order no sort is needed.
-    const bool prepared = query.prepare(QStringLiteral(
-        "SELECT m.id, m.started_utc, m.player, m.opponents, c.number, c.chooser, c.contract, "
-        "  c.points_0, c.points_1, c.points_2, c.points_3, "
-        "  c.total_0, c.total_1, c.total_2, c.total_3 "
-        "FROM matches AS m JOIN contracts AS c ON c.match_id = m.id "
-        "WHERE m.state = 'finished' "
-        "ORDER BY m.id, c.number"));
+    // A history read as it is may be older than the undos: none were made in it.
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT m.id, m.started_utc, m.player, m.opponents, "
+                       "  c.number, c.chooser, c.contract, "
+                       "  c.points_0, c.points_1, c.points_2, c.points_3, "
+                       "  c.total_0, c.total_1, c.total_2, c.total_3, %1 "
+                       "FROM matches AS m JOIN contracts AS c ON c.match_id = m.id "
+                       "WHERE m.state = 'finished' "
+                       "ORDER BY m.id, c.number")
+            .arg(HasUndosColumn(database) ? QStringLiteral("m.undos") : QStringLiteral("0")));
     QByteArray block(HistoryCsvHeader);
     block.append(LineEnd);
     if (!prepared || !query.exec()) {
@@ -120,7 +124,7 @@ QString WriteHistoryCsv(const QSqlDatabase& database, QIODevice& out) {
         block.append(Separator);
         if (contract >= 0 && contract < ContractCount)
             block.append(contractNames[contract]);
-        for (int column = 7; column <= 14; ++column)
+        for (int column = 7; column <= 15; ++column)
             block.append(Separator).append(QByteArray::number(query.value(column).toInt()));
         block.append(LineEnd);
         if (block.size() >= BlockBytes && !Flush(out, block))

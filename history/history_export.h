@@ -13,12 +13,13 @@ namespace mavo::history {
 // (comma-separated, CRLF line ends, a header row, fields quoted where they hold a comma, a quote or
 // a line break). The columns, in order:
 //   match, started, player, opponents, number, chooser, contract,
-//   points_0 .. points_3, total_0 .. total_3
-// where seat 0 is the player, then Jack, Sandra and Ben; chooser is a seat number and
-// contract the contract's name as the chooser names it.
+//   points_0 .. points_3, total_0 .. total_3, undos
+// where seat 0 is the player, then Jack, Sandra and Ben; chooser is a seat number,
+// contract the contract's name as the chooser names it, and undos how many times Undo was
+// used in the match (0 in a history older than Undo).
 inline constexpr const char* HistoryCsvHeader =
     "match,started,player,opponents,number,chooser,contract,"
-    "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3";
+    "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3,undos";
 
 // One field as it stands in the file: quoted (with its quotes doubled) only where needed. A
 // text that starts with =, +, -, @, a tab or a carriage return is quoted behind a single

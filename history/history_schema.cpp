@@ -2,6 +2,9 @@
 
 #include "history/sql_statement.h"
 
+#include <QSqlQuery>
+#include <QVariant>
+
 namespace mavo::history {
 
 namespace {
@@ -87,16 +90,30 @@ constexpr const char* Version3[] = {
     ) WITHOUT ROWID)",
 };
 
+// Version 4. How many times the player took a decision back (Undo) in the match: such a
+// match is marked wherever it is shown, and the statistics can leave it out.
+constexpr const char* Version4[] = {
+    "ALTER TABLE matches ADD COLUMN undos INTEGER NOT NULL DEFAULT 0",
+};
+
 constexpr Migration Steps[] = {
     {1, Version1},
     {2, Version2},
     {3, Version3},
+    {4, Version4},
 };
 
 } // namespace
 
 std::span<const Migration> Migrations() {
     return Steps;
+}
+
+bool HasUndosColumn(const QSqlDatabase& database) {
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral(
+               "SELECT count(*) FROM pragma_table_info('matches') WHERE name = 'undos'")) &&
+           query.next() && query.value(0).toInt() == 1;
 }
 
 void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> steps,

@@ -9,7 +9,9 @@
 namespace mavo::history {
 
 // The schema version this build writes and reads (PRAGMA user_version).
-inline constexpr int SchemaVersion = 3;
+inline constexpr int SchemaVersion = 4;
+// The version that counts each match's undos (matches.undos).
+inline constexpr int UndosVersion = 4;
 // Marks the file as this game's history (PRAGMA application_id, the bytes "Mavo"), so
 // that another program's SQLite file is told apart from a history.
 inline constexpr std::int32_t ApplicationId = 0x4d61766f;
@@ -27,6 +29,9 @@ std::span<const Migration> Migrations();
 // caller's write transaction. Throws HistoryFailure when a statement fails.
 void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> steps,
              const QString& path);
+
+// Whether the matches table has the undos column: a history read as it is may be older.
+bool HasUndosColumn(const QSqlDatabase& database);
 
 // The tables of the history, each with the version that made it.
 struct HistoryTable {

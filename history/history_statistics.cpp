@@ -1,5 +1,7 @@
 #include "history/history_statistics.h"
 
+#include "history/history_schema.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -49,7 +51,15 @@ std::optional<int> IntValue(const QVariant& value) {
     return static_cast<int>(*number);
 }
 
-bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+// The matches the statistics read: the whole table, or (leaving out the matches with
+// undos) a view of it under the same name. Constant text either way.
+QString MatchesTable(bool leaveOut) {
+    return leaveOut ? QStringLiteral("(SELECT * FROM matches WHERE undos = 0) AS matches")
+                    : QStringLiteral("matches");
+}
+
+bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error,
+                  bool leaveOut) {
     std::optional<QSqlQuery> query =
         Run(database,
             QStringLiteral("SELECT COUNT(*), "
@@ -58,7 +68,8 @@ bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, Q
                            "  AVG(CASE WHEN state = 'finished' THEN player_total END), "
                            "  MAX(CASE WHEN state = 'finished' THEN player_total END), "
                            "  MIN(CASE WHEN state = 'finished' THEN player_total END) "
-                           "FROM matches"),
+                           "FROM %1")
+                .arg(MatchesTable(leaveOut)),
             error);
     if (!query)
         return false;
@@ -77,12 +88,14 @@ bool ReadOverview(const QSqlDatabase& database, HistoryStatistics& statistics, Q
     return true;
 }
 
-bool ReadOpponents(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+bool ReadOpponents(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error,
+                   bool leaveOut) {
     std::optional<QSqlQuery> query =
         Run(database,
             QStringLiteral("SELECT opponents, COUNT(*), COALESCE(SUM(player_place = 1), 0) "
-                           "FROM matches WHERE state = 'finished' "
-                           "GROUP BY opponents ORDER BY opponents"),
+                           "FROM %1 WHERE state = 'finished' "
+                           "GROUP BY opponents ORDER BY opponents")
+                .arg(MatchesTable(leaveOut)),
             error);
     if (!query)
         return false;
@@ -92,14 +105,19 @@ bool ReadOpponents(const QSqlDatabase& database, HistoryStatistics& statistics, 
     return true;
 }
 
-bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error,
+                   bool leaveOut) {
     for (int contract = 0; contract < ContractCount; ++contract)
         statistics.contracts[contract].contract = contract;
+    // Counting every match, the index on the contracts is read in order.
     std::optional<QSqlQuery> query =
         Run(database,
             QStringLiteral("SELECT contract, COUNT(*), AVG(points_0), "
                            "  AVG(points_1 + points_2 + points_3) / 3.0 "
-                           "FROM contracts GROUP BY contract"),
+                           "FROM contracts %1GROUP BY contract")
+                .arg(leaveOut ? QStringLiteral("WHERE match_id IN (SELECT id FROM matches "
+                                               "WHERE undos = 0) ")
+                              : QString()),
             error);
     if (!query)
         return false;
@@ -116,11 +134,13 @@ bool ReadContracts(const QSqlDatabase& database, HistoryStatistics& statistics, 
     return true;
 }
 
-bool ReadTotals(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error) {
+bool ReadTotals(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error,
+                bool leaveOut) {
     std::optional<QSqlQuery> query =
         Run(database,
-            QStringLiteral("SELECT started_utc, player_total FROM matches "
-                           "WHERE state = 'finished' ORDER BY started_utc, id"),
+            QStringLiteral("SELECT started_utc, player_total FROM %1 "
+                           "WHERE state = 'finished' ORDER BY started_utc, id")
+                .arg(MatchesTable(leaveOut)),
             error);
     if (!query)
         return false;
@@ -140,17 +160,20 @@ QDateTime ParseHistoryTime(const QString& text) {
     return time.toUTC();
 }
 
-HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& database) {
+HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& database,
+                                                     UndoneMatches undone) {
     HistoryRead<HistoryStatistics> read;
     HistoryStatistics statistics;
+    // A history older than the undos has none to leave out.
+    const bool leaveOut = undone == UndoneMatches::LeftOut && HasUndosColumn(database);
     // One read transaction, so that every figure comes from the same moment even while
     // the game goes on writing.
     QSqlDatabase connection = database;
     const bool snapshot = connection.transaction();
-    const bool complete = ReadOverview(database, statistics, read.error) &&
-                          ReadOpponents(database, statistics, read.error) &&
-                          ReadContracts(database, statistics, read.error) &&
-                          ReadTotals(database, statistics, read.error);
+    const bool complete = ReadOverview(database, statistics, read.error, leaveOut) &&
+                          ReadOpponents(database, statistics, read.error, leaveOut) &&
+                          ReadContracts(database, statistics, read.error, leaveOut) &&
+                          ReadTotals(database, statistics, read.error, leaveOut);
     if (snapshot)
         connection.rollback();
     if (complete)

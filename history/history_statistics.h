@@ -61,8 +61,15 @@ template <typename T> struct HistoryRead {
     QString error;
 };
 
+// Which matches the statistics count.
+enum class UndoneMatches {
+    Counted, // every match (the statistics as they have always been)
+    LeftOut, // only matches in which Undo was never used: every figure leaves the others out
+};
+
 // Reads the statistics from an open history database; read only.
-HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& database);
+HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& database,
+                                                     UndoneMatches undone = UndoneMatches::Counted);
 
 // The contracts of one match in the order they were played; read only.
 HistoryRead<std::vector<StoredContract>> LoadMatchContracts(const QSqlDatabase& database,

@@ -206,6 +206,29 @@ void MatchRecorder::RecordMoves(std::span<const MatchMove> moves) {
     }
 }
 
+void MatchRecorder::TakeBack(int fromMove) {
+    if (!matchId_ || !keepsMoves_ || fromMove < 0 || fromMove >= nextMove_)
+        return;
+    const QString& path = database_.Path();
+    const QSqlDatabase connection = database_.Connection();
+    WriteTransaction transaction(connection, path);
+    QSqlQuery remove = Prepare(
+        connection, QStringLiteral("DELETE FROM moves WHERE match_id = :match AND number >= :from"),
+        path);
+    remove.bindValue(QStringLiteral(":match"), *matchId_);
+    remove.bindValue(QStringLiteral(":from"), fromMove);
+    Execute(remove, path);
+    QSqlQuery count = Prepare(connection,
+                              QStringLiteral("UPDATE matches SET undos = undos + 1, "
+                                             "last_played_utc = :now WHERE id = :id"),
+                              path);
+    count.bindValue(QStringLiteral(":now"), UtcNow());
+    count.bindValue(QStringLiteral(":id"), *matchId_);
+    Execute(count, path);
+    transaction.Commit();
+    nextMove_ = fromMove;
+}
+
 void MatchRecorder::RecordInput(const MatchInput& input) {
     if (!matchId_ || keepsMoves_)
         return;

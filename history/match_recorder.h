@@ -47,6 +47,10 @@ public:
     void RecordDeal(int number, const DealtHands& hands);
     // A match that keeps its moves: moves after the last one, written together.
     void RecordMoves(std::span<const MatchMove> moves);
+    // Undo: the stored moves from number `fromMove` on are removed and the match's undos
+    // counted, in one transaction, so that the history holds the match as it now stands.
+    // Only for a match that keeps its moves, and only for moves it has.
+    void TakeBack(int fromMove);
     // A match written before version 3: one of the player's inputs.
     void RecordInput(const MatchInput& input);
     // A contract has ended: its number 1..32 (the contracts played so far), its chooser,

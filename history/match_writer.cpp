@@ -1,11 +1,14 @@
 #include "history/match_writer.h"
 
+#include "history/match_undo.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace mavo::history {
 
-MatchWriter::MatchWriter(const HistoryDatabase& database) : recorder_(database) {}
+MatchWriter::MatchWriter(const HistoryDatabase& database)
+    : database_(database), recorder_(database) {}
 
 void MatchWriter::StartMatch(std::uint64_t seed, const std::string& player,
                              const SeatKinds& kinds) {
@@ -28,6 +31,24 @@ void MatchWriter::ResumeMatch(const StoredMatch& match) {
                        input.kind == MatchInput::Kind::Card;
             }));
     }
+}
+
+std::optional<StoredMatch> MatchWriter::TakeBackLastDecision() {
+    if (!KeepsMoves())
+        return std::nullopt;
+    // The stored match, not the table, says where the cut is: the history is what a
+    // continued match is played from.
+    std::optional<StoredMatch> match = LoadMatch(database_, *recorder_.MatchId());
+    if (!match)
+        return std::nullopt;
+    const std::optional<std::size_t> cut = UndoPoint(*match);
+    if (!cut)
+        return std::nullopt;
+    recorder_.TakeBack(static_cast<int>(*cut));
+    match->moves.resize(*cut);
+    ++match->summary.undos;
+    ResumeMatch(*match);
+    return match;
 }
 
 void MatchWriter::Observe(const Match& match, const MatchEvent& event) {

@@ -34,6 +34,15 @@ public:
     // The match on the table is given up for a new one.
     void AbandonMatch() { recorder_.AbandonMatch(); }
     std::optional<qint64> MatchId() const { return recorder_.MatchId(); }
+    // The match being written keeps every seat's moves, so that Undo can cut them.
+    bool KeepsMoves() const { return recorder_.MatchId() && recorder_.KeepsMoves(); }
+
+    // Undo: takes the player's last decision of the contract under way back, with every
+    // move after it (see UndoPoint), and counts the undo, in one write. Returns the match
+    // as it now stands, to be played again on the table through the same events (the
+    // writer goes on with it as with a continued match); nothing, with nothing written,
+    // when there is no such decision.
+    std::optional<StoredMatch> TakeBackLastDecision();
 
     // One event of the match, with the match as it stands when the event is shown.
     void Observe(const Match& match, const MatchEvent& event);
@@ -46,6 +55,7 @@ public:
 private:
     void RecordPlay(int seat, MatchMove::Kind kind, int value);
 
+    const HistoryDatabase& database_;
     MatchRecorder recorder_;
     // The contracts and cards of the match (the player's alone, before version 3) that the
     // history has already, and how many of them the events have brought again.

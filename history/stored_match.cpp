@@ -1,5 +1,6 @@
 #include "history/stored_match.h"
 
+#include "history/history_schema.h"
 #include "history/sql_statement.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,13 @@ namespace mavo::history {
 
 namespace {
 
-const QString SummaryColumns =
-    QStringLiteral("id, started_utc, last_played_utc, player, opponents, state, "
-                   "contracts_played, player_total, player_place, note");
+// The columns of a match's summary. A history read as it is (an older version, not brought
+// up to date) has no undos yet: none were made in its matches.
+QString SummaryColumns(const HistoryDatabase& database) {
+    return QStringLiteral("id, started_utc, last_played_utc, player, opponents, state, "
+                          "contracts_played, player_total, player_place, note, %1")
+        .arg(database.Version() >= UndosVersion ? QStringLiteral("undos") : QStringLiteral("0"));
+}
 
 MatchSummary SummaryOf(const QSqlQuery& row) {
     MatchSummary summary;
@@ -27,6 +32,7 @@ MatchSummary SummaryOf(const QSqlQuery& row) {
     if (!row.value(8).isNull())
         summary.playerPlace = row.value(8).toInt();
     summary.note = row.value(9).toString();
+    summary.undos = row.value(10).toInt();
     return summary;
 }
 
@@ -71,7 +77,7 @@ std::vector<MatchSummary> ListMatches(const HistoryDatabase& database) {
     QSqlQuery query = Prepare(database.Connection(),
                               QStringLiteral("SELECT %1 FROM matches "
                                              "ORDER BY started_utc DESC, id DESC")
-                                  .arg(SummaryColumns),
+                                  .arg(SummaryColumns(database)),
                               path);
     query.setForwardOnly(true);
     Execute(query, path);
@@ -88,13 +94,14 @@ std::optional<StoredMatch> LoadMatch(const HistoryDatabase& database, qint64 id)
 
     QSqlQuery summary = Prepare(
         connection,
-        QStringLiteral("SELECT %1, seed FROM matches WHERE id = :id").arg(SummaryColumns), path);
+        QStringLiteral("SELECT %1, seed FROM matches WHERE id = :id").arg(SummaryColumns(database)),
+        path);
     summary.bindValue(QStringLiteral(":id"), id);
     Execute(summary, path);
     if (!summary.next())
         return std::nullopt;
     match.summary = SummaryOf(summary);
-    match.seed = static_cast<std::uint64_t>(summary.value(10).toLongLong());
+    match.seed = static_cast<std::uint64_t>(summary.value(11).toLongLong());
 
     QSqlQuery inputs = Prepare(connection,
                                QStringLiteral("SELECT kind, value, text FROM inputs "

@@ -37,6 +37,8 @@ struct MatchSummary {
     int playerTotal = 0;
     std::optional<int> playerPlace;
     QString note;
+    // How many times the player took a decision back (Game > Undo) in the match.
+    int undos = 0;
 
     // In play: it can be continued.
     bool Unfinished() const { return state == match_state::InPlay; }

@@ -599,6 +599,18 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>The result could not be recorded.</source>
         <translation>Das Ergebnis konnte nicht eingetragen werden.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Taken back: your %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Taken back: your choice of %1</source>
+        <translation>Zurückgenommen: Wahl von %1</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -856,6 +868,18 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <translation>CSV exportieren…</translation>
     </message>
     <message>
+        <source>%1 (Undo)</source>
+        <translation>%1 (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In dieser Partie wurde einmal „Rückgängig“ benutzt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In dieser Partie wurde %1-mal „Rückgängig“ benutzt.</translation>
+    </message>
+    <message>
         <source>Watch</source>
         <translation>Ansehen</translation>
     </message>
@@ -921,6 +945,14 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In dieser Partie wurde einmal „Rückgängig“ benutzt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In dieser Partie wurde %1-mal „Rückgängig“ benutzt.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1072,10 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>No match has been finished yet: the charts start with the first finished match.</source>
         <translation>Noch keine Partie beendet: Die Diagramme beginnen mit der ersten beendeten Partie.</translation>
+    </message>
+    <message>
+        <source>Leave out matches with Undo</source>
+        <translation>Partien mit „Rückgängig“ auslassen</translation>
     </message>
 </context>
 <context>

@@ -599,6 +599,18 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>The result could not be recorded.</source>
         <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Taken back: your %1</source>
+        <translation>Repris&#xa0;: votre %1</translation>
+    </message>
+    <message>
+        <source>Taken back: your choice of %1</source>
+        <translation>Repris&#xa0;: votre choix de %1</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -856,6 +868,18 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <translation>Exporter en CSV…</translation>
     </message>
     <message>
+        <source>%1 (Undo)</source>
+        <translation>%1 (Annuler)</translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé une fois dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé %1&#xa0;fois dans cette partie.</translation>
+    </message>
+    <message>
         <source>Watch</source>
         <translation>Revoir</translation>
     </message>
@@ -921,6 +945,14 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé une fois dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>«&#xa0;Annuler&#xa0;» a été utilisé %1&#xa0;fois dans cette partie.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1072,10 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>No match has been finished yet: the charts start with the first finished match.</source>
         <translation>Aucune partie terminée pour l’instant&#xa0;: les graphiques commencent avec la première partie terminée.</translation>
+    </message>
+    <message>
+        <source>Leave out matches with Undo</source>
+        <translation>Exclure les parties avec «&#xa0;Annuler&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -599,6 +599,18 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>The result could not be recorded.</source>
         <translation>Het resultaat kon niet worden vastgelegd.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Taken back: your %1</source>
+        <translation>Teruggenomen: %1</translation>
+    </message>
+    <message>
+        <source>Taken back: your choice of %1</source>
+        <translation>Teruggenomen: je keuze voor %1</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -856,6 +868,18 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <translation>CSV exporteren…</translation>
     </message>
     <message>
+        <source>%1 (Undo)</source>
+        <translation>%1 (ongedaan gemaakt)</translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In deze partij is één keer iets ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In deze partij is %1 keer iets ongedaan gemaakt.</translation>
+    </message>
+    <message>
         <source>Watch</source>
         <translation>Terugkijken</translation>
     </message>
@@ -921,6 +945,14 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Undo was used once in this match.</source>
+        <translation>In deze partij is één keer iets ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>Undo was used %1 times in this match.</source>
+        <translation>In deze partij is %1 keer iets ongedaan gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1072,10 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>No match has been finished yet: the charts start with the first finished match.</source>
         <translation>Nog geen partij uitgespeeld: de grafieken beginnen bij de eerste uitgespeelde partij.</translation>
+    </message>
+    <message>
+        <source>Leave out matches with Undo</source>
+        <translation>Partijen met ongedaan maken weglaten</translation>
     </message>
 </context>
 <context>

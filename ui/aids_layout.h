@@ -55,6 +55,15 @@ inline constexpr Rect LayoutSeatsLine{20, 126, 612, 148};
 // refused, kept until the next one.
 inline constexpr Rect NoticeArea{356, 407, 630, 430};
 
+// Cleared behind the caption lines, so that a shorter caption leaves nothing of a longer
+// one: in a trick contract both lines up to the back and name of the seat below (drawn
+// after them), in "Mavo" the game's line up to the notices, below the last suit row.
+inline constexpr Rect TrickCaptionRows{HandCaptionPlace.x, HandCaptionPlace.y,
+                                       OpponentPlaces[2].back.x, NoticeArea.bottom};
+inline constexpr Rect LayoutCaptionRow{GameCaptionPlace.x, GameCaptionPlace.y, NoticeArea.left,
+                                       NoticeArea.bottom};
+static_assert(LaidCardPlace(DeckSize - 1).y + CardHeight < LayoutCaptionRow.top);
+
 // The line on the empty table before the first match, where the layout contract's seats
 // stand later: empty until a match is dealt.
 inline constexpr Rect StartLineArea = LayoutSeatsLine;

@@ -20,6 +20,7 @@ constexpr const char* ScaleKey = "Table/ScaleToWindow";
 constexpr const char* AidsKey = "Table/Aids";
 constexpr const char* OpponentsKey = "Play/Opponents";
 constexpr const char* TrickPauseKey = "Play/TrickPauseMs";
+constexpr const char* GeometryKey = "Window/Geometry";
 
 bool IsOfferedPause(int milliseconds) {
     return std::ranges::find(mavo::TrickPauses, milliseconds) != mavo::TrickPauses.end();
@@ -167,6 +168,21 @@ bool AppSettings::tableAids() const {
 
 void AppSettings::setTableAids(bool on) {
     write(AidsKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+std::optional<QByteArray> AppSettings::windowGeometry() const {
+    const std::optional<QString> value = text(GeometryKey);
+    if (!value)
+        return std::nullopt;
+    const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+        value->toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return std::nullopt;
+    return decoded.decoded;
+}
+
+void AppSettings::setWindowGeometry(const QByteArray& geometry) {
+    write(GeometryKey, QString::fromLatin1(geometry.toBase64()));
 }
 
 QString AppSettings::opponents() const {

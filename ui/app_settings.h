@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QSettings>
@@ -51,6 +52,11 @@ public:
     // Table/Aids: "true" or "false"; false (the default table) by default.
     bool tableAids() const;
     void setTableAids(bool on);
+
+    // Window/Geometry: the main window's place, size and maximised state as
+    // QWidget::saveGeometry() gives them, in Base64; kept only while Table Aids are on.
+    std::optional<QByteArray> windowGeometry() const;
+    void setWindowGeometry(const QByteArray& geometry);
 
     // Play/TrickPauseMs: one of mavo::TrickPauses; mavo::DefaultTrickPauseMs by default.
     int trickPauseMs() const;

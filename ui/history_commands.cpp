@@ -91,16 +91,25 @@ void TfrmMavo::ContinueMatch(qint64 id) {
         return;
     }
 
+    history_.ResumeMatch(*match);
+    PlayStoredMatch(*match, {});
+}
+
+void TfrmMavo::PlayStoredMatch(const mavo::history::StoredMatch& match, const QString& notice) {
+    const qint64 id = match.summary.id;
     HideFocusFrame();
     aids_.StartMatch();
+    // The replay shows nothing: this notice stays until the match has something to tell.
+    aids_.Notice = notice;
     matchBegun_ = true;
+    matchUndos_ = match.summary.undos;
     scoreSheet_.MatchStarted(cardTable_);
-    history_.ResumeMatch(*match);
+    scoreSheet_.UndosChanged(matchUndos_);
     // A match that keeps its moves plays them whoever plays the seats now, and goes on
     // with the opponents of the window.
-    if (match->KeepsMoves())
+    if (match.KeepsMoves())
         history_.PlayersChanged(WindowHistory::WindowKinds(opponentsKind_));
-    mavo::history::ReplayScript script(*match);
+    mavo::history::ReplayScript script(match);
     WindowSeats seats(cardTable_, [this](std::string_view kind) { SetOpponents(kind); });
     replay_ = &script;
     try {
@@ -123,6 +132,7 @@ void TfrmMavo::ContinueMatch(qint64 id) {
     // The whole table anew, as after New.
     canvas_.FillAll();
     RequestPaint();
+    ShowUndo();
     // A close asked for while play went on after the replay (the aids' waits).
     CloseIfOwed();
 }

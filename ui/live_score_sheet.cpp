@@ -33,6 +33,7 @@ void LiveScoreSheet::ContractEnded(const mavo::MavoTable& table) {
 
 void LiveScoreSheet::MatchStarted(const mavo::MavoTable& table) {
     rows_.clear();
+    undos_ = 0;
     if (window_ != nullptr)
         window_->SetSheet(Sheet(table));
 }
@@ -45,7 +46,14 @@ mavo::ScoreSheet LiveScoreSheet::Sheet(const mavo::MavoTable& table) const {
     if (table.GamesPlayed == static_cast<int>(rows_.size()))
         sheet.Rows = rows_;
     sheet.Heading = QCoreApplication::translate("LiveScoreSheet", "The match on the table");
+    sheet.Undos = undos_;
     return sheet;
+}
+
+void LiveScoreSheet::UndosChanged(int undos) {
+    undos_ = undos;
+    if (window_ != nullptr)
+        window_->SetUndos(undos);
 }
 
 void LiveScoreSheet::Show(const mavo::MavoTable& table, const QFont& tableFont, QWidget* owner) {

@@ -21,6 +21,8 @@ public:
     void ContractEnded(const mavo::MavoTable& table);
     // The New command: the sheet starts empty.
     void MatchStarted(const mavo::MavoTable& table);
+    // Undo has been used this many times in the match (a continued match, an undo).
+    void UndosChanged(int undos);
     // Opens the window over owner, or raises it when it is open already.
     void Show(const mavo::MavoTable& table, const QFont& tableFont, QWidget* owner);
     // The player's name or the table's font changed: an open window follows.
@@ -34,5 +36,6 @@ private:
     mavo::ScoreSheet Sheet(const mavo::MavoTable& table) const;
 
     std::vector<mavo::history::StoredContract> rows_;
+    int undos_ = 0;
     QPointer<mavo::ScoreSheetWindow> window_;
 };

@@ -131,6 +131,13 @@ void TfrmMavo::BuildMenu() {
     miContinueLast_->setEnabled(false);
     miContinueLast_->setVisible(settings_.tableAids());
     connect(game, &QMenu::aboutToShow, this, &TfrmMavo::ShowContinueLast);
+    miUndo_ = AddItem(game, tr("Undo"), &TfrmMavo::miUndoClick);
+    miUndo_->setObjectName("miUndo");
+    miUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Table Aids' own as well, and greyed until there is something to take back.
+    miUndo_->setEnabled(false);
+    miUndo_->setVisible(settings_.tableAids());
+    connect(game, &QMenu::aboutToShow, this, &TfrmMavo::ShowUndo);
     // Saving and loading a match were never offered; the items stay hidden.
     QAction* open = AddItem(game, tr("Open"), nullptr);
     open->setObjectName("miOpen");
@@ -199,6 +206,7 @@ void TfrmMavo::miNewClick() {
     scoreSheet_.MatchStarted(cardTable_);
     aids_.StartMatch();
     matchBegun_ = true;
+    matchUndos_ = 0;
     // The match given up is the last one to continue now.
     ShowContinueLast();
     cardTable_.NewMatch();
@@ -281,7 +289,9 @@ void TfrmMavo::SetWindowFont(const QFont& font) {
 void TfrmMavo::miBackgroundClick() {
     // Qt's own colour dialog, as QColorDialog::getColor makes it, with every control named.
     QColorDialog dialog(this);
-    dialog.setCurrentColor(colorDialogColor_);
+    // The dialog keeps its own last colour (black at first); with Table Aids it opens at
+    // the table's colour, the one the player would start from.
+    dialog.setCurrentColor(aids_.On ? TableColor() : colorDialogColor_);
     NameUnnamedControls(dialog);
     dialog.exec();
     const QColor color = dialog.selectedColor();

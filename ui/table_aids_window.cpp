@@ -26,6 +26,8 @@ void TfrmMavo::SetTableAids(bool on) {
     miLastTrick_->setVisible(on);
     miHint_->setVisible(on);
     miContinueLast_->setVisible(on);
+    miUndo_->setVisible(on);
+    ShowUndo();
     // Before the first match the table offers to continue an unfinished one; the history
     // is not looked at before the window shows.
     if (shownOnce_)
@@ -58,6 +60,7 @@ void TfrmMavo::CloseIfOwed() {
 }
 
 void TfrmMavo::WaitingForPlayer() {
+    ShowUndo();
     // From the event loop: the move that ends here may have been started by a dialog's
     // caller that still has work to do.
     if (closeOwed_)
@@ -68,7 +71,9 @@ bool TfrmMavo::ComputerTurnBegins(int seat) {
     // A continued match's replay shows no steps.
     if (replay_ != nullptr)
         return false;
-    return controller_->StepBefore(seat);
+    const bool waits = controller_->StepBefore(seat);
+    ShowUndo();
+    return waits;
 }
 
 void TfrmMavo::TrickSettled(int winner, int value) {

@@ -1,6 +1,7 @@
 // The table as seat 0 sees it, drawn from a snapshot at fixed positions of the table.
 #include "ui/table_renderer.h"
 
+#include "ui/aids_layout.h"
 #include "ui/card_images.h"
 #include "ui/table_canvas.h"
 #include "ui/table_snapshot.h"
@@ -29,7 +30,7 @@ void TableRenderer::DrawTable(const mavo::TableSnapshot& table) {
     if (table.Contract > mavo::MavoLayout) {
         for (int position = 0; position < mavo::SeatCount; ++position)
             DrawCard(layout::TrickPlace(position), table.Trick[position] + 1);
-        canvas_.FillRect(layout::CaptionFill);
+        canvas_.FillRect(table.Aids.On ? layout::aids::TrickCaptionRows : layout::CaptionFill);
         canvas_.TextOut(layout::HandCaptionPlace, table.HandCaption);
         canvas_.TextOut(layout::GameCaptionPlace, table.GameCaption);
     } else if (table.Contract == mavo::MavoLayout) {
@@ -38,6 +39,8 @@ void TableRenderer::DrawTable(const mavo::TableSnapshot& table) {
             if (table.Laid[card])
                 DrawCard(layout::LaidCardPlace(card), card + 1);
         }
+        if (table.Aids.On)
+            canvas_.FillRect(layout::aids::LayoutCaptionRow);
         canvas_.TextOut(layout::GameCaptionPlace, table.GameCaption);
     }
     if (table.Aids.On)

@@ -78,6 +78,12 @@ TfrmMavo::TfrmMavo(mavo::RandomSource& random, const std::string& executablePath
     setMinimumSize(OuterWidth, OuterHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+    // With Table Aids the window opens where the player left it, as large as it was then
+    // (Qt keeps a stored place on a screen that is there now).
+    if (settings_.tableAids()) {
+        if (const std::optional<QByteArray> geometry = settings_.windowGeometry())
+            geometryRestored_ = restoreGeometry(*geometry);
+    }
 
     PaintTimer.setInterval(1);
     connect(&PaintTimer, &QTimer::timeout, this, &TfrmMavo::PaintTimerTimer);
@@ -161,6 +167,8 @@ bool TfrmMavo::FormCloseQuery() {
 }
 
 void TfrmMavo::FormClose() {
+    if (aids_.On)
+        settings_.setWindowGeometry(saveGeometry());
     cardTable_.FinishOrder.clear();
     // The match on the table stays in the history, unfinished, to be continued.
     history_.LeaveMatch();
@@ -214,7 +222,9 @@ void TfrmMavo::FitOuterSize() {
         return;
     fitted_ = true;
     setMinimumSize(*inner);
-    resize(*inner);
+    // A remembered size already counts the frame it was saved with.
+    if (!geometryRestored_)
+        resize(*inner);
 }
 
 bool TfrmMavo::TableBusy() const {
@@ -329,7 +339,10 @@ void TfrmMavo::RepaintNow() {
 bool TfrmMavo::Pause(int milliseconds) {
     if (replay_ != nullptr)
         return false;
-    return controller_->PauseAfterTrick(milliseconds);
+    const bool waits = controller_->PauseAfterTrick(milliseconds);
+    // No Undo in the middle of a move: the pause is part of it.
+    ShowUndo();
+    return waits;
 }
 
 void TfrmMavo::ClearWholeTable() {
@@ -350,6 +363,7 @@ void TfrmMavo::EventShown(const mavo::MatchEvent& event) {
 }
 
 void TfrmMavo::CardPlayed(int seat, int /*card*/) {
+    ShowUndo();
     aids_.CardPlayed(CardTable(), seat);
     if (aids_.On)
         aids_.StepOwed = true;

@@ -42,7 +42,8 @@ class HistoryDialog;
 }
 namespace mavo::history {
 class ReplayScript;
-}
+struct StoredMatch;
+} // namespace mavo::history
 
 // The program's one window: the card table under a menu bar. It owns the table (state and
 // rules, MavoTable) and is its host: the beeps, boxes, dialogs, the pause and the drawing
@@ -87,6 +88,20 @@ public:
     // Opens the Watch window on a match of the history file at path, over the History
     // window; a match continued from it closes the History window to be continued.
     void WatchMatch(mavo::HistoryDialog& dialog, const QString& path, qint64 id);
+
+    // Game > Undo (Ctrl+Z, with Table Aids on): takes back the player's last card or
+    // contract choice of the contract under way and everything the computer seats did
+    // after it. The history loses those moves and counts the undo in one write; the match
+    // is then played again from the history to just before that decision, as a continued
+    // match is, and the player decides afresh (a contract choice reopens the chooser).
+    // Does nothing unless CanUndo.
+    void miUndoClick();
+    // Undo can be given now: the aids are on, the table waits for the player's card (no
+    // trick pause or step under way), the contract under way holds a decision of the
+    // player's, and the history keeps the match's moves.
+    bool CanUndo() const;
+    // How many times Undo was used in the match on the table.
+    int MatchUndos() const { return matchUndos_; }
 
     // --- Input on the table, as its controller takes it (TableController) ---
     void HandleClick(int x, int y, bool humanDone) { controller_->HandleClick(x, y, humanDone); }
@@ -226,6 +241,12 @@ private:
     // one on the table; with the aids, the empty table before the first match says how
     // to continue one.
     void ShowContinueLast();
+    // Plays a stored match on the table from its start with nothing shown, to the
+    // player's next decision, as Continue and Undo do; the history writes it already.
+    // The aids' notice line then shows `notice`.
+    void PlayStoredMatch(const mavo::history::StoredMatch& match, const QString& notice);
+    // Undo is offered (greyed or not) as CanUndo says; only with the aids.
+    void ShowUndo();
     // A replay has reached the player's next decision inside a driver call: from here on
     // the table is shown and the host acts as in play.
     void EndReplayHere();
@@ -250,6 +271,8 @@ private:
     // The program is quitting: the window closes without asking.
     bool quitting_ = false;
     bool fitted_ = false;
+    // The window took its place and size from the settings (Table Aids on).
+    bool geometryRestored_ = false;
     // The help window while it is open.
     QPointer<HelpWindow> helpWindow_;
     LiveScoreSheet scoreSheet_;
@@ -259,6 +282,9 @@ private:
     QAction* miLastTrick_ = nullptr;
     QAction* miHint_ = nullptr;
     QAction* miContinueLast_ = nullptr;
+    QAction* miUndo_ = nullptr;
+    // Undo was used this many times in the match on the table.
+    int matchUndos_ = 0;
     // A match has been started or continued in this window.
     bool matchBegun_ = false;
     bool shownOnce_ = false;

@@ -1,5 +1,7 @@
 #include "ui/window_boxes.h"
 
+#include "dialogs/title_width.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -46,6 +48,7 @@ void ShowWindowBox(QWidget* owner, mavo::MessageKind kind, const QString& text) 
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     // The texts carry the player's name: never read as markup.
     box.setTextFormat(Qt::PlainText);
+    mavo::FitBoxToTitle(box);
     box.exec();
 }
 
@@ -56,6 +59,7 @@ bool AskExitQuestion(QWidget* owner) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    mavo::FitBoxToTitle(box);
     const int answer = box.exec();
     return box.ClosedWithoutAnswer() || answer != QMessageBox::No;
 }

@@ -99,6 +99,13 @@ void WindowHistory::LeaveMatch() {
         writer_->LeaveMatch();
 }
 
+std::optional<mavo::history::StoredMatch> WindowHistory::TakeBackLastDecision() {
+    std::optional<mavo::history::StoredMatch> match;
+    if (InMatch())
+        Guarded([&] { match = writer_->TakeBackLastDecision(); });
+    return match;
+}
+
 void WindowHistory::Observe(const mavo::Match& match, const mavo::MatchEvent& event) {
     if (InMatch())
         Guarded([&] { writer_->Observe(match, event); });

@@ -53,6 +53,14 @@ public:
     // Whether a match in play is being written.
     bool InMatch() const { return writer_ && writer_->MatchId().has_value(); }
 
+    // The match in play keeps every seat's moves, so that Undo can take some back.
+    bool KeepsMoves() const { return writer_ && writer_->KeepsMoves(); }
+    // Undo in the history: the player's last decision of the contract under way and all
+    // after it are removed from the stored match, and the undo counted, in one write.
+    // The match as it now stands, to be played again on the table; nothing when there is
+    // no decision to take back or the write failed (the failure is reported).
+    std::optional<mavo::history::StoredMatch> TakeBackLastDecision();
+
     // An event of the match on the table, as the table shows it.
     void Observe(const mavo::Match& match, const mavo::MatchEvent& event);
     // The player's name, or who plays the seats, changed in the middle of the match.

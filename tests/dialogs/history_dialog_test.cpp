@@ -76,6 +76,29 @@ private slots:
         QVERIFY(ContinueButton(dialog)->isEnabled());
     }
 
+    // A match in which Undo was used is marked beside its total and says so over its row;
+    // the note of a broken match keeps its place.
+    void aMatchWithUndoIsMarked() {
+        std::vector<MatchSummary> matches{Match(9, state::Finished, 32, 1240, 1),
+                                          Match(8, state::Broken, 3, 50),
+                                          Match(7, state::InPlay, 2, 0)};
+        matches[0].undos = 3;
+        matches[1].undos = 1;
+        matches[1].note = QStringLiteral("replay differs");
+        HistoryDialog dialog(matches, {}, nullptr);
+        const QTreeWidgetItem* many = dialog.MatchList()->topLevelItem(0);
+        const QTreeWidgetItem* once = dialog.MatchList()->topLevelItem(1);
+        const QTreeWidgetItem* none = dialog.MatchList()->topLevelItem(2);
+        QCOMPARE(many->text(HistoryDialog::TotalColumn), QStringLiteral("1240 (Undo)"));
+        QCOMPARE(ShownToolTip(many->toolTip(HistoryDialog::DateColumn)),
+                 QStringLiteral("Undo was used 3 times in this match."));
+        QCOMPARE(ShownToolTip(once->toolTip(HistoryDialog::TotalColumn)),
+                 QStringLiteral("Undo was used once in this match."));
+        QVERIFY(ShownToolTip(once->toolTip(HistoryDialog::PlaceColumn)).contains("replay differs"));
+        QCOMPARE(none->text(HistoryDialog::TotalColumn), QStringLiteral("0"));
+        QVERIFY(none->toolTip(HistoryDialog::TotalColumn).isEmpty());
+    }
+
     void returnContinuesTheSelectedUnfinishedMatch() {
         const auto chosen = RunWith(Matches, [](HistoryDialog& dialog) {
             QTest::keyClick(dialog.MatchList(), Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include "history/history_export.h"
 #include "support/history_fixture.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -36,6 +37,7 @@ private slots:
             finished.player = QStringLiteral("Ann");
             finished.place = 2;
             finished.contracts = fixture::RowsFromPoints({{50, 0, 0, 0}, {-20, 0, 70, 0}});
+            finished.undos = 1;
             fixture::AddMatch(database, finished);
             fixture::MatchFixture unfinished;
             unfinished.started = QStringLiteral("2026-12-02T20:00:00.000Z");
@@ -59,6 +61,15 @@ private slots:
         QCOMPARE(played->text(), QStringLiteral("2"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblBestTotal"))->text(),
                  QStringLiteral("30"));
+        // Off at first; checked, every figure is read again without the match with Undo.
+        auto* leaveOut = dialog.findChild<QCheckBox*>(QStringLiteral("chkLeaveOutUndone"));
+        QVERIFY(leaveOut != nullptr && !leaveOut->isChecked());
+        leaveOut->setChecked(true);
+        QCOMPARE(played->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblFinished"))->text(),
+                 QStringLiteral("0"));
+        leaveOut->setChecked(false);
+        QCOMPARE(played->text(), QStringLiteral("2"));
     }
 
     void scoreSheetShowsTheSelectedMatch() {
@@ -76,6 +87,7 @@ private slots:
         QCOMPARE(shown.Names[3], QStringLiteral("Ben"));
         QCOMPARE(shown.Rows.size(), std::size_t(2));
         QCOMPARE(shown.Rows[1].totals[0], 30);
+        QCOMPARE(shown.Undos, 1);
     }
 
     void exportWritesTheChosenFile() {

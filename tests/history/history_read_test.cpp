@@ -115,6 +115,27 @@ private slots:
         QCOMPARE(statistics.contracts[0].playerMean, (-50 + 100 + 40 + 400) / 4.0);
         QCOMPARE(statistics.contracts[0].fieldMean, (3 * 60) / 4.0 / 3.0);
         QCOMPARE(statistics.contracts[3].played, 0);
+
+        // Leaving out the matches with Undo leaves them out of every figure; counting them
+        // (the default) changes nothing.
+        QSqlQuery mark(database_);
+        QVERIFY(mark.exec(QStringLiteral("UPDATE matches SET undos = 2 WHERE player = 'Ann' "
+                                         "AND started_utc = '2026-01-01T10:00:00.000Z'")));
+        QCOMPARE(LoadHistoryStatistics(database_).value->finished, 3);
+        const HistoryRead<HistoryStatistics> without =
+            LoadHistoryStatistics(database_, UndoneMatches::LeftOut);
+        QVERIFY2(without.value, qPrintable(without.error));
+        QCOMPARE(without.value->played, 4);
+        QCOMPARE(without.value->finished, 2);
+        QCOMPARE(without.value->won, 1);
+        QCOMPARE(without.value->byOpponents[0].finished, 1);
+        QCOMPARE(without.value->byOpponents[0].won, 0);
+        QCOMPARE(*without.value->meanTotal, (-40 + 120) / 2.0);
+        QCOMPARE(*without.value->bestTotal, 120);
+        QCOMPARE(without.value->totals.size(), std::size_t(2));
+        QCOMPARE(without.value->totals[0].total, 120);
+        QCOMPARE(without.value->contracts[0].played, 3);
+        QCOMPARE(without.value->contracts[0].playerMean, (-50 + 40 + 400) / 3.0);
     }
 
     // SQLite keeps whatever number a column is given: totals and points so large that their
@@ -237,7 +258,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], QByteArray::number(id) +
                                ",2026-03-01T10:00:00.000Z,\"'-2+3\",classic,1,0,Mavo,"
-                               "-50,0,0,-20,-50,0,0,-20\r");
+                               "-50,0,0,-20,-50,0,0,-20,0\r");
     }
 
     void exportWritesEveryContractOfFinishedMatchesInTheOrderTheyStarted() {
@@ -246,7 +267,8 @@ private slots:
                            QStringLiteral("strong"),
                            QStringLiteral("finished"),
                            1,
-                           fixture::RowsFromPoints({{400, 0, -5, 0}})};
+                           fixture::RowsFromPoints({{400, 0, -5, 0}}),
+                           2};
         MatchFixture older{QStringLiteral("2026-01-01T10:00:00.000Z"),
                            QStringLiteral("Ann"),
                            QStringLiteral("classic"),
@@ -269,14 +291,15 @@ private slots:
         QCOMPARE(WriteHistoryCsv(database_, out), QString());
         const QByteArray expected =
             QByteArray("match,started,player,opponents,number,chooser,contract,"
-                       "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3\r\n") +
+                       "points_0,points_1,points_2,points_3,total_0,total_1,total_2,total_3,"
+                       "undos\r\n") +
             QByteArray::number(olderId) +
-            ",2026-01-01T10:00:00.000Z,Ann,classic,1,0,Mavo,10,20,30,40,10,20,30,40\r\n" +
+            ",2026-01-01T10:00:00.000Z,Ann,classic,1,0,Mavo,10,20,30,40,10,20,30,40,0\r\n" +
             QByteArray::number(olderId) +
-            ",2026-01-01T10:00:00.000Z,Ann,classic,2,1,Heart King,-1,-2,-3,-4,9,18,27,36\r\n" +
+            ",2026-01-01T10:00:00.000Z,Ann,classic,2,1,Heart King,-1,-2,-3,-4,9,18,27,36,0\r\n" +
             QByteArray::number(newerId) +
             ",2026-02-01T10:00:00.000Z,\"Zo\xc3\xab, \"\"Ace\"\"\",strong,1,0,Mavo,"
-            "400,0,-5,0,400,0,-5,0\r\n";
+            "400,0,-5,0,400,0,-5,0,2\r\n";
         QCOMPARE(out.data(), expected);
     }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -165,6 +166,36 @@ TEST_F(SimPlayers, ABrokenOutsidePlayerStopsTheRunNamingItsSeat) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << command << ": " << run.err;
         EXPECT_NE(run.err.find("seat Jack"), std::string::npos) << command << ": " << run.err;
         EXPECT_NE(run.err.find(complaint), std::string::npos) << command << ": " << run.err;
+    }
+}
+
+// A line the player writes when nothing was asked ends the run as that, and is not taken
+// as the answer to whatever request comes next: one sent late, while the next request still
+// waits unread, and one sent after the player's input was closed at the end.
+TEST_F(SimPlayers, ALineWhenNothingWasAskedEndsTheRun) {
+    const fs::path late = scratch.Path() / "late_player.py";
+    std::ofstream(late) << "import json, sys, time\n"
+                           "first = True\n"
+                           "for line in sys.stdin:\n"
+                           "    request = json.loads(line)\n"
+                           "    key = 'contract' if request['ask'] == 'contract' else 'slot'\n"
+                           "    answer = json.dumps({key: request['legal'][0]})\n"
+                           "    print(answer, flush=True)\n"
+                           "    if first:\n"
+                           "        first = False\n"
+                           "        time.sleep(0.2)\n"
+                           "        print(answer, flush=True)\n"
+                           "        time.sleep(0.3)\n";
+    for (const std::string& command :
+         {"python3 " + late.string(),
+          "python3 " + std::string(MAVO_EXAMPLE_PLAYER) + "; echo '{\"slot\":0}'"}) {
+        const SimRun run = RunSim({"--player", "jack=external:" + command}, scratch.Path());
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_NE(run.err.find("outside player of seat Jack: it wrote a line when nothing was "
+                               "asked: '{\"slot\":"),
+                  std::string::npos)
+            << command << ": " << run.err;
     }
 }
 

@@ -45,7 +45,8 @@ qint64 AddMatch(QSqlDatabase& database, const MatchFixture& match) {
     QSqlQuery insert(database);
     insert.prepare(QStringLiteral(
         "INSERT INTO matches (started_utc, last_played_utc, player, opponents, state, seed,"
-        " contracts_played, player_total, player_place) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " contracts_played, player_total, player_place, undos)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(match.started);
     insert.addBindValue(match.started);
     insert.addBindValue(match.player);
@@ -55,6 +56,7 @@ qint64 AddMatch(QSqlDatabase& database, const MatchFixture& match) {
     insert.addBindValue(static_cast<int>(match.contracts.size()));
     insert.addBindValue(match.contracts.empty() ? 0 : match.contracts.back().totals[0]);
     insert.addBindValue(match.place > 0 ? QVariant(match.place) : QVariant());
+    insert.addBindValue(match.undos);
     Exec(insert);
     const qint64 id = insert.lastInsertId().toLongLong();
 

@@ -18,6 +18,7 @@ struct MatchFixture {
     QString state = QStringLiteral("finished");
     int place = 0; // 0: none (a match not finished)
     std::vector<history::StoredContract> contracts;
+    int undos = 0; // how many times Undo was used in it
 };
 
 // Opens (creating it as the game does if need be) a history database at path under its own

@@ -159,6 +159,8 @@ private slots:
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[1].contains(",Ann,classic,1,0,Mavo,"));
+        // A history older than Undo has none in its matches.
+        QVERIFY(lines[1].endsWith(",0\r"));
         QCOMPARE(Contents(history_), before);
         QCOMPARE(QDir(dir_.filePath(QStringLiteral("data/Mavo"))).entryList(), beside);
 

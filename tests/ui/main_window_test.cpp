@@ -71,6 +71,7 @@ private slots:
         const QMap<QString, QKeySequence> shortcuts{
             {"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
             {"Continue Last Match", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+            {"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
             {"Contents", QKeySequence(Qt::Key_F1)},
             {"Last Trick", QKeySequence(Qt::CTRL | Qt::Key_L)},

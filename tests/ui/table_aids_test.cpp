@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSettings>
@@ -169,6 +170,67 @@ private slots:
         TfrmMavo next(random, (table.directory.path() + "/mavo").toStdString());
         QVERIFY(next.TableAidsOn());
         QVERIFY(next.findChild<QAction*>("miTableAids")->isChecked());
+    }
+
+    // With the aids the window comes back where, as large and as maximised as it was left;
+    // without them nothing of it is kept and the window opens at its described size.
+    void withTheAidsTheWindowOpensAsItWasLeft() {
+        const QRect left(120, 90, 900, 700);
+        QSize described;
+        {
+            AidsUnderTest table;
+            SwitchAids(table.window, true);
+            QVERIFY(ShowAndSettle(table.window));
+            described = table.window.size();
+            table.window.setGeometry(left);
+            QTRY_COMPARE(table.window.geometry(), left);
+            table.window.FormClose();
+        }
+        {
+            mavo::SeededRandom random(1);
+            QTemporaryDir directory;
+            TfrmMavo next(random, (directory.path() + "/mavo").toStdString());
+            QVERIFY(ShowAndSettle(next));
+            QCOMPARE(next.geometry(), left);
+            next.showMaximized();
+            QTRY_VERIFY(next.isMaximized());
+            next.FormClose();
+        }
+        {
+            mavo::SeededRandom random(1);
+            QTemporaryDir directory;
+            TfrmMavo next(random, (directory.path() + "/mavo").toStdString());
+            QVERIFY(ShowAndSettle(next));
+            QTRY_VERIFY(next.isMaximized());
+            // Switched off, the next start is the described one and nothing is stored.
+            SwitchAids(next, false);
+            next.showNormal();
+            next.setGeometry(left.translated(10, 10));
+            next.FormClose();
+        }
+        mavo::SeededRandom random(1);
+        QTemporaryDir directory;
+        TfrmMavo plain(random, (directory.path() + "/mavo").toStdString());
+        QVERIFY(ShowAndSettle(plain));
+        QVERIFY(!plain.isMaximized());
+        QCOMPARE(plain.size(), described);
+    }
+
+    // The Background dialog opens at its own last colour, black at first; with the aids at
+    // the table's colour.
+    void withTheAidsTheBackgroundDialogOpensAtTheTablesColour() {
+        AidsUnderTest table;
+        QColor offered;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* colours = qobject_cast<QColorDialog*>(modal))
+                offered = colours->currentColor();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        table.window.miBackgroundClick();
+        QCOMPARE(offered, QColor(Qt::black));
+        SwitchAids(table.window, true);
+        table.window.miBackgroundClick();
+        QCOMPARE(offered, QColor(0, 128, 0));
     }
 
     void switchedOffTheTableIsTheDefaultOnePixelForPixel() {

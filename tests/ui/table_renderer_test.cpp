@@ -125,6 +125,35 @@ private slots:
         QVERIFY(HasPixelNear(image, Area(layout::aids::NoticeArea), Aqua));
     }
 
+    // A shorter caption drawn over a longer one: without the aids the end of the longer
+    // stays, as on the described table; with them nothing of it is left, in both kinds of
+    // contract.
+    void withTheAidsAShorterCaptionLeavesNothingOfALongerOne_data() {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<bool>("aids");
+        QTest::newRow("trick contract") << int(mavo::Wist) << false;
+        QTest::newRow("trick contract, aids") << int(mavo::Wist) << true;
+        QTest::newRow("Mavo") << int(mavo::MavoLayout) << false;
+        QTest::newRow("Mavo, aids") << int(mavo::MavoLayout) << true;
+    }
+    void withTheAidsAShorterCaptionLeavesNothingOfALongerOne() {
+        QFETCH(int, contract);
+        QFETCH(bool, aids);
+        Surface surface;
+        mavo::TableSnapshot table = TrickContract();
+        table.Contract = contract;
+        table.Aids.On = aids;
+        table.GameCaption = QStringLiteral("Current Game: a very long name of a contract");
+        table.HandCaption = QStringLiteral("Hand: a very long name of a seat, longer still");
+        surface.Draw(table);
+        table.GameCaption = QStringLiteral("Current Game: Wist");
+        table.HandCaption = QStringLiteral("Hand: Jack");
+        surface.Draw(table);
+        // Past the end of the short game caption, on its line.
+        const QRect past(layout::GameCaptionPlace.x + 160, layout::GameCaptionPlace.y, 90, 14);
+        QCOMPARE(!IsAllColor(surface.Image(), past, Green), !aids);
+    }
+
     void withTheAidsTheCardsThatMayNotBePlayedAreDimmed() {
         Surface surface;
         mavo::TableSnapshot table = TrickContract();

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -177,21 +178,30 @@ void ExternalPlayer::Finish() {
     if (pid_ <= 0)
         return;
     ExpectNothingMore();
-    CloseStreams();
+    // Only its input is closed: whatever it still writes until it exits was asked for by
+    // nobody, and a late line must end the run rather than be lost with the pipe.
+    ::close(toPlayer_);
+    toPlayer_ = -1;
     // Waited for without being reaped: while the player is not reaped, its group's
     // number cannot go to another process, so the group can still be ended safely.
     const Clock::time_point deadline = Clock::now() + timeout_;
     for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, Poll)) {
+        ExpectNothingMore();
         siginfo_t info{};
         if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 &&
             errno != EINTR)
             break;
-        if (info.si_pid == pid_)
+        if (info.si_pid == pid_) {
+            ExpectNothingMore();
             break;
+        }
         ThrowIfTerminated();
         if (Clock::now() >= deadline)
             Fail("it did not exit within " + TimeLimit() + " after its input was closed");
-        std::this_thread::sleep_for(pause);
+        if (fromPlayer_ >= 0)
+            WaitFor(fromPlayer_, POLLIN, std::min(deadline, Clock::now() + pause));
+        else
+            std::this_thread::sleep_for(pause);
     }
     EndGroup();
 }
@@ -253,10 +263,23 @@ bool ExternalPlayer::WaitFor(int descriptor, short events, Clock::time_point dea
 void ExternalPlayer::ExpectNothingMore() {
     if (!buffer_.empty())
         Fail("more than one line for one request");
-    char chunk[1];
+    if (fromPlayer_ < 0)
+        return;
+    char chunk[256];
     const ssize_t got = ::read(fromPlayer_, chunk, sizeof chunk);
     if (got > 0)
-        Fail("more than one line for one request");
+        Fail("it wrote a line when nothing was asked: '" +
+             Excerpt(std::string(chunk, static_cast<std::size_t>(got))) + "'");
+    // Its output closed (the player is ending): nothing more can come.
+    if (got == 0) {
+        ::close(fromPlayer_);
+        fromPlayer_ = -1;
+    }
+}
+
+bool ExternalPlayer::RequestStillUnread() const {
+    int unread = 0;
+    return toPlayer_ >= 0 && ::ioctl(toPlayer_, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 void ExternalPlayer::SendRequest(const std::string& request, Clock::time_point deadline) {
@@ -314,6 +337,10 @@ int ExternalPlayer::Ask(const SeatView& view, const char* ask, const char* answe
     const Clock::time_point deadline = Clock::now() + timeout_;
     SendRequest(RequestLine(view, ask), deadline);
     const std::string line = ReadLine(deadline);
+    // A line that comes while the request still waits in the pipe was written before the
+    // player read it: it answers nothing, whatever it says.
+    if (RequestStillUnread())
+        Fail("it wrote a line when nothing was asked: '" + Excerpt(line) + "'");
     if (!buffer_.empty())
         Fail("more than one line for one request");
     std::string error;

@@ -43,8 +43,11 @@ private:
     std::string ReadLine(Clock::time_point deadline);
     // Waits until the descriptor is ready for events or the deadline passes (false).
     bool WaitFor(int descriptor, short events, Clock::time_point deadline);
-    // Anything the player wrote after its last answer, before the next request.
+    // Fails on anything the player wrote after its last answer, before the next request
+    // (or after its input was closed).
     void ExpectNothingMore();
+    // Whether some of the last request is still in the pipe, not yet read by the player.
+    bool RequestStillUnread() const;
     std::string TimeLimit() const;
     void CloseStreams();
     // Terminates the player's whole process group, kills it after a short grace, and
