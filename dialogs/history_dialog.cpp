@@ -102,6 +102,8 @@ HistoryDialog::HistoryDialog(const std::vector<history::MatchSummary>& matches,
     continue_ = buttons_->addButton(tr("Continue"), QDialogButtonBox::AcceptRole);
     continue_->setObjectName(QStringLiteral("btnContinue"));
     continue_->setDefault(true);
+    watch_ = buttons_->addButton(tr("Watch"), QDialogButtonBox::ActionRole);
+    watch_->setObjectName(QStringLiteral("btnWatch"));
     QPushButton* close = buttons_->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("btnClose"));
     layout->addWidget(buttons_);
@@ -109,7 +111,11 @@ HistoryDialog::HistoryDialog(const std::vector<history::MatchSummary>& matches,
     connect(continue_, &QPushButton::clicked, this, &HistoryDialog::ContinueSelected);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryDialog::SelectionChanged);
-    connect(list_, &QTreeWidget::itemActivated, this, &HistoryDialog::ContinueSelected);
+    connect(list_, &QTreeWidget::itemActivated, this, &HistoryDialog::Activated);
+    connect(watch_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<qint64> match = Selected())
+            emit WatchRequested(*match);
+    });
 
     FillList(matches);
     resize(660, 400);
@@ -149,6 +155,13 @@ void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) 
     SelectionChanged();
 }
 
+std::optional<qint64> HistoryDialog::Selected() const {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.front()->data(0, IdRole).toLongLong();
+}
+
 QString HistoryDialog::UndosText(int undos) {
     if (undos <= 0)
         return {};
@@ -165,6 +178,21 @@ std::optional<qint64> HistoryDialog::SelectedUnfinished() const {
 
 void HistoryDialog::SelectionChanged() {
     continue_->setEnabled(SelectedUnfinished().has_value());
+    watch_->setEnabled(Selected().has_value());
+}
+
+void HistoryDialog::Activated() {
+    if (SelectedUnfinished()) {
+        ContinueSelected();
+        return;
+    }
+    if (const std::optional<qint64> match = Selected())
+        emit WatchRequested(*match);
+}
+
+void HistoryDialog::ContinueWith(qint64 match) {
+    chosen_ = match;
+    accept();
 }
 
 void HistoryDialog::ContinueSelected() {

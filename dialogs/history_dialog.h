@@ -18,7 +18,8 @@ namespace mavo {
 // The History window: every match of the history, newest first and selected, with its
 // date, the player's name, the opponents, the contracts played, the player's total and
 // place. Return, a double click or Continue on an unfinished match closes the window with
-// that match to continue; Close (or Escape) closes it with none.
+// that match to continue; Close (or Escape) closes it with none. Watch, or Return and a
+// double click on any other match, asks for the selected match to be watched.
 //
 // The matches list is the first tab; further tabs and buttons go beside it.
 class HistoryDialog : public QDialog {
@@ -30,6 +31,8 @@ public:
 
     // The match to continue once the window has closed, if one was chosen.
     std::optional<qint64> MatchToContinue() const { return chosen_; }
+    // Closes the window with this match to continue (chosen in a window opened from it).
+    void ContinueWith(qint64 match);
 
     QTabWidget* Tabs() const { return tabs_; }
     QDialogButtonBox* Buttons() const { return buttons_; }
@@ -52,17 +55,25 @@ public:
         ColumnCount
     };
 
+signals:
+    // The player asked to watch this match.
+    void WatchRequested(qint64 match);
+
 private:
     void FillList(const std::vector<history::MatchSummary>& matches);
     // The selected match when it can be continued.
     std::optional<qint64> SelectedUnfinished() const;
     void SelectionChanged();
     void ContinueSelected();
+    // Return or a double click: an unfinished match continues, any other is watched.
+    void Activated();
+    std::optional<qint64> Selected() const;
 
     QTabWidget* tabs_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     QPushButton* continue_ = nullptr;
+    QPushButton* watch_ = nullptr;
     std::optional<qint64> chosen_;
 };
 

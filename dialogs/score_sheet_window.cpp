@@ -107,8 +107,14 @@ ScoreSheetWindow::ScoreSheetWindow(QWidget* owner) : QDialog(owner) {
     UpdateSummary();
 
     // The close box's key, as in the other windows.
-    auto* closeKey = new QShortcut(QKeySequence::Close, this);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    closeKey_ = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey_, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ScoreSheetWindow::ShowAsPart() {
+    closeKey_->setEnabled(false);
+    setSizeGripEnabled(false);
+    setWindowFlags(Qt::Widget);
 }
 
 void ScoreSheetWindow::showEvent(QShowEvent* event) {

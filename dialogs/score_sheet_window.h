@@ -14,6 +14,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
+class QShortcut;
 class QStandardItemModel;
 class QTableView;
 class QValueAxis;
@@ -52,6 +53,10 @@ public:
 
     const ScoreSheet& Sheet() const { return sheet_; }
 
+    // The sheet becomes a part of another window, laid out in it; its close key is then
+    // that window's own.
+    void ShowAsPart();
+
     // Puts the window beside `window` on its screen, not over it: to its right, else to
     // its left, narrowed to the room there when need be. Where neither side has room for
     // the narrowest sheet, the window stays as it is.
@@ -78,6 +83,7 @@ private:
     std::array<QLineSeries*, SeatCount> lines_{};
     QValueAxis* contractAxis_;
     QValueAxis* totalAxis_;
+    QShortcut* closeKey_;
 };
 
 } // namespace mavo

@@ -34,7 +34,8 @@ int SlotHolding(const TCards& hand, int card) {
 // player's contracts come from the script, the computer seats pick their own.
 class SilentReplayHost : public SilentHost {
 public:
-    explicit SilentReplayHost(ReplayScript& script) : script_(script) {}
+    SilentReplayHost(ReplayScript& script, ReplayWatcher* watcher)
+        : script_(script), watcher_(watcher) {}
 
     int ChooseContract() override {
         if (table->Chooser != HumanSeat)
@@ -45,9 +46,14 @@ public:
         return contract ? *contract : NoContract;
     }
     void ShowScores() override { script_.CheckContract(*table); }
+    void EventShown(const MatchEvent& event) override {
+        if (watcher_ != nullptr)
+            watcher_->EventShown(*table, event, script_.InputsPlayed());
+    }
 
 private:
     ReplayScript& script_;
+    ReplayWatcher* watcher_;
 };
 
 // The computer seats of a replay on a table of its own.
@@ -70,26 +76,32 @@ private:
     std::unique_ptr<ComputerPlayer> player_;
 };
 
-QString CannotBePlayed(std::size_t number) {
-    return QCoreApplication::translate("ReplayMismatch",
-                                       "input %1 of the history cannot be played at that point")
-        .arg(number);
+ReplayMismatch CannotBePlayed(std::size_t number) {
+    return ReplayMismatch(
+        QCoreApplication::translate("ReplayMismatch",
+                                    "input %1 of the history cannot be played at that point")
+            .arg(number),
+        number);
 }
 
 // The player chose a contract where input `number` of the history is a card.
-QString NotAContract(std::size_t number) {
-    return QCoreApplication::translate(
-               "ReplayMismatch",
-               "the player chose a contract where the history has input %1 of another kind")
-        .arg(number);
+ReplayMismatch NotAContract(std::size_t number) {
+    return ReplayMismatch(
+        QCoreApplication::translate(
+            "ReplayMismatch",
+            "the player chose a contract where the history has input %1 of another kind")
+            .arg(number),
+        number);
 }
 
 // The table refused a contract that the history gives a seat (one already played), after
 // this many inputs.
-QString ContractRefused(std::size_t inputsPlayed) {
-    return QCoreApplication::translate("ReplayMismatch",
-                                       "a contract is refused after input %1 of the history")
-        .arg(inputsPlayed - 1);
+ReplayMismatch ContractRefused(std::size_t inputsPlayed) {
+    return ReplayMismatch(
+        QCoreApplication::translate("ReplayMismatch",
+                                    "a contract is refused after input %1 of the history")
+            .arg(inputsPlayed - 1),
+        inputsPlayed - 1);
 }
 
 // The slot of the player's card that input `number` plays; the input cannot be played
@@ -97,7 +109,7 @@ QString ContractRefused(std::size_t inputsPlayed) {
 int PlayersSlot(const MavoTable& table, int card, std::size_t number) {
     const int slot = SlotHolding(table.Seats[HumanSeat], card);
     if (table.MatchOver() || !table.AcceptClicks || !table.IsLegalSlot(slot))
-        throw ReplayMismatch(CannotBePlayed(number));
+        throw CannotBePlayed(number);
     return slot;
 }
 
@@ -129,7 +141,7 @@ private:
         const auto held = std::find(hand.begin(), hand.end(), *card);
         const int slot = held == hand.end() ? NoSlot : static_cast<int>(held - hand.begin());
         if (!view.IsLegal(slot))
-            throw ReplayMismatch(CannotBePlayed(number));
+            throw CannotBePlayed(number);
         return slot;
     }
 
@@ -198,7 +210,7 @@ std::optional<int> ReplayScript::TakeSeatMove(int seat, MatchMove::Kind kind) {
         return std::nullopt;
     const MatchMove& move = NextMove();
     if (move.seat != seat || move.kind != kind)
-        throw ReplayMismatch(CannotBePlayed(next_));
+        throw CannotBePlayed(next_);
     ++next_;
     return move.value;
 }
@@ -210,7 +222,7 @@ std::optional<int> ReplayScript::TakeContract() {
             return std::nullopt;
         const MatchMove& move = NextMove();
         if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Contract)
-            throw ReplayMismatch(NotAContract(next_));
+            throw NotAContract(next_);
         ++next_;
         return move.value;
     }
@@ -218,7 +230,7 @@ std::optional<int> ReplayScript::TakeContract() {
         return std::nullopt;
     const MatchInput& input = match_.inputs[next_];
     if (input.kind != MatchInput::Kind::Contract)
-        throw ReplayMismatch(NotAContract(next_));
+        throw NotAContract(next_);
     ++next_;
     return input.value;
 }
@@ -254,9 +266,12 @@ namespace {
 // A match that keeps its moves: its deals and every seat's moves, whoever plays the seats.
 void ReplayMoves(MavoTable& table, ReplayScript& script, ReplaySeats& seats) {
     const StoredMatch& match = script.Match();
-    for (const DealtHands& deal : match.deals) {
-        if (!IsWholeDeck(deal))
-            throw ReplayMismatch(CannotBePlayed(0));
+    for (std::size_t number = 0; number < match.deals.size(); ++number) {
+        if (!IsWholeDeck(match.deals[number]))
+            throw ReplayMismatch(
+                QCoreApplication::translate("ReplayMismatch",
+                                            "the deal of contract %1 is not a whole deck of cards")
+                    .arg(number + 1));
     }
     seats.SetPlayerName(match.summary.player.toStdString());
     script.UseSeats(seats);
@@ -272,13 +287,13 @@ void ReplayMoves(MavoTable& table, ReplayScript& script, ReplaySeats& seats) {
             const std::size_t number = script.InputsPlayed();
             const MatchMove& move = script.NextMove();
             if (move.seat != HumanSeat || move.kind != MatchMove::Kind::Card)
-                throw ReplayMismatch(CannotBePlayed(number));
+                throw CannotBePlayed(number);
             const int slot = PlayersSlot(table, move.value, number);
             script.TakeMove();
             table.PlaySlot(slot);
         }
     } catch (const std::logic_error&) {
-        throw ReplayMismatch(ContractRefused(script.InputsPlayed()));
+        throw ContractRefused(script.InputsPlayed());
     }
 }
 
@@ -308,23 +323,25 @@ void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, R
                 continue;
             }
             if (input.kind == MatchInput::Kind::Contract)
-                throw ReplayMismatch(CannotBePlayed(number));
+                throw CannotBePlayed(number);
             table.PlaySlot(PlayersSlot(table, input.value, number));
         }
     } catch (const std::logic_error&) {
         // Also (a program fault) a computer seat's own contract.
-        throw ReplayMismatch(ContractRefused(script.InputsPlayed()));
+        throw ContractRefused(script.InputsPlayed());
     }
 }
 
-int VerifyReplay(const StoredMatch& match) {
+int VerifyReplay(const StoredMatch& match, ReplayWatcher* watcher) {
     ReplayScript script(match);
     SeededRandom random(0);
-    SilentReplayHost host(script);
+    SilentReplayHost host(script, watcher);
     MavoTable table(host, random);
     host.table = &table;
     ScratchSeats seats(table, random);
     ReplayMatch(table, random, script, seats);
+    if (watcher != nullptr)
+        watcher->ReplayEnded(table);
     if (table.GamesPlayed < static_cast<int>(match.contracts.size()))
         throw ReplayMismatch(
             QCoreApplication::translate("ReplayMismatch",

@@ -17,12 +17,15 @@ namespace mavo::history {
 // have changed since, or the history was edited): the match cannot be continued.
 class ReplayMismatch : public std::runtime_error {
 public:
-    explicit ReplayMismatch(const QString& reason)
-        : std::runtime_error(reason.toStdString()), reason_(reason) {}
+    explicit ReplayMismatch(const QString& reason, std::optional<std::size_t> input = {})
+        : std::runtime_error(reason.toStdString()), reason_(reason), input_(input) {}
     const QString& reason() const { return reason_; }
+    // The number of the stored input (or move) that does not fit, where one is to blame.
+    std::optional<std::size_t> input() const { return input_; }
 
 private:
     QString reason_;
+    std::optional<std::size_t> input_;
 };
 
 class ReplaySeats;
@@ -96,9 +99,22 @@ bool SeatableKind(const std::string& kind);
 // played; throws ReplayMismatch where the table and the history part.
 void ReplayMatch(MavoTable& table, RandomSource& random, ReplayScript& script, ReplaySeats& seats);
 
+// Whoever follows a replay on a table of its own: every event of the match as the table
+// shows it (the table as it stands then), with the number of stored inputs (or moves)
+// played so far. It may throw ReplayMismatch to stop the replay.
+class ReplayWatcher {
+public:
+    virtual ~ReplayWatcher() = default;
+    virtual void EventShown(const MavoTable& table, const MatchEvent& event,
+                            std::size_t inputsPlayed) = 0;
+    // Every input has been played: the table stands at the next decision.
+    virtual void ReplayEnded(const MavoTable& /*table*/) {}
+};
+
 // Plays the match again on a table of its own, with nothing shown, to the end of its
 // inputs and checks it against the history; throws ReplayMismatch with the reason.
-// Returns the number of contracts the replay has finished.
-int VerifyReplay(const StoredMatch& match);
+// Returns the number of contracts the replay has finished. The watcher, if any, is told
+// every event as it happens.
+int VerifyReplay(const StoredMatch& match, ReplayWatcher* watcher = nullptr);
 
 } // namespace mavo::history

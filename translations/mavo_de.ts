@@ -111,6 +111,17 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
     </message>
 </context>
 <context>
+    <name>MatchSteps</name>
+    <message>
+        <source>the deal of contract %1 is missing</source>
+        <translation>das Blatt von Spiel %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the history cannot be played again</source>
+        <translation>der Verlauf lässt sich nicht erneut spielen</translation>
+    </message>
+</context>
+<context>
     <name>ReplayMismatch</name>
     <message>
         <source>its opponents (%1) cannot be seated in the game</source>
@@ -139,6 +150,10 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
     <message>
         <source>the replay ends in contract %1, but the history has %2 contracts finished</source>
         <translation>die Wiederholung endet in Spiel %1, der Verlauf hat aber %2 Spiele beendet</translation>
+    </message>
+    <message>
+        <source>the deal of contract %1 is not a whole deck of cards</source>
+        <translation>das Blatt von Spiel %1 ist kein ganzes Kartenspiel</translation>
     </message>
 </context>
 <context>
@@ -618,6 +633,122 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     </message>
 </context>
 <context>
+    <name>WatchWords</name>
+    <message>
+        <source>seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2</source>
+        <translation>%1 spielt %2</translation>
+    </message>
+    <message>
+        <source>%1 plays card number %2</source>
+        <translation>%1 spielt Karte Nummer %2</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2</source>
+        <translation>%1 wählt %2</translation>
+    </message>
+    <message>
+        <source>%1 chooses contract number %2</source>
+        <translation>%1 wählt Spiel Nummer %2</translation>
+    </message>
+    <message>
+        <source>a change of %1&apos;s player</source>
+        <translation>ein Wechsel des Spielers von %1</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2.</source>
+        <translation>%1 wählt %2.</translation>
+    </message>
+    <message>
+        <source>%1 lays the %2.</source>
+        <translation>%1 legt %2 an.</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2.</source>
+        <translation>%1 spielt %2.</translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passt.</translation>
+    </message>
+    <message>
+        <source>%1 loses the turn to a seven.</source>
+        <translation>%1 setzt wegen einer Sieben aus.</translation>
+    </message>
+    <message>
+        <source>Contract %1 is over.</source>
+        <translation>Spiel %1 ist vorbei.</translation>
+    </message>
+    <message>
+        <source>%1 wins the trick: %2 points.</source>
+        <translation>%1 gewinnt den Stich: %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 has laid every card.</source>
+        <translation>%1 hat alle Karten angelegt.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Die Partie ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Contract %1 of %2: %3, chosen by %4.</source>
+        <translation>Spiel %1 von %2: %3, gewählt von %4.</translation>
+    </message>
+    <message>
+        <source>Turn: none.</source>
+        <translation>Am Zug: niemand.</translation>
+    </message>
+    <message>
+        <source>%1 chooses the next contract.</source>
+        <translation>%1 wählt das nächste Spiel.</translation>
+    </message>
+    <message>
+        <source>Turn: %1.</source>
+        <translation>Am Zug: %1.</translation>
+    </message>
+    <message>
+        <source>No tricks in this contract.</source>
+        <translation>In diesem Spiel gibt es keine Stiche.</translation>
+    </message>
+    <message>
+        <source>%1 wins this trick: %2 points.</source>
+        <translation>%1 gewinnt diesen Stich: %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>Last trick won by %1.</source>
+        <translation>Letzter Stich gewonnen von %1.</translation>
+    </message>
+    <message>
+        <source>No trick won yet in this contract.</source>
+        <translation>In diesem Spiel ist noch kein Stich gewonnen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a seat&apos;s name and its total</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Stände: %1.</translation>
+    </message>
+    <message>
+        <source>This match was stored before every seat&apos;s moves were kept. Played again from its seed it no longer agrees with the history (%1), so only its score sheet is shown.</source>
+        <translation>Diese Partie wurde gespeichert, bevor die Züge aller Plätze aufbewahrt wurden. Aus ihrem Startwert erneut gespielt, stimmt sie nicht mehr mit dem Verlauf überein (%1); daher wird nur ihre Punkteliste gezeigt.</translation>
+    </message>
+    <message>
+        <source>Move %1 of the history (%2) does not fit: %3. The match is shown up to the move before it.</source>
+        <translation>Zug %1 des Verlaufs (%2) passt nicht: %3. Die Partie wird bis zum Zug davor gezeigt.</translation>
+    </message>
+    <message>
+        <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
+        <translation>Der Verlauf stimmt hier nicht mit dem Spiel überein: %1. Die Partie wird bis hierhin gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>WindowBoxes</name>
     <message>
         <source>Information</source>
@@ -775,6 +906,10 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Expert</source>
         <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1210,49 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>New Match</source>
         <translation>Neue Partie</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::WatchWindow</name>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>This match is no longer in the history.</source>
+        <translation>Diese Partie ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Watched table</source>
+        <translation>Angesehener Tisch</translation>
+    </message>
+    <message>
+        <source>Steps of the match</source>
+        <translation>Schritte der Partie</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Nothing of this match has been played yet.</source>
+        <translation>Von dieser Partie ist noch nichts gespielt.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,17 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
 </context>
 <context>
+    <name>MatchSteps</name>
+    <message>
+        <source>the deal of contract %1 is missing</source>
+        <translation>la donne du contrat %1 manque</translation>
+    </message>
+    <message>
+        <source>the history cannot be played again</source>
+        <translation>l'historique ne peut pas être rejoué</translation>
+    </message>
+</context>
+<context>
     <name>ReplayMismatch</name>
     <message>
         <source>its opponents (%1) cannot be seated in the game</source>
@@ -139,6 +150,10 @@ Le jeu continue sans historique cette fois-ci.</translation>
     <message>
         <source>the replay ends in contract %1, but the history has %2 contracts finished</source>
         <translation>rejouée, la partie s&apos;arrête à la donne %1, mais l&apos;historique a %2 donnes terminées</translation>
+    </message>
+    <message>
+        <source>the deal of contract %1 is not a whole deck of cards</source>
+        <translation>la donne du contrat %1 n'est pas un jeu complet</translation>
     </message>
 </context>
 <context>
@@ -618,6 +633,122 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
 </context>
 <context>
+    <name>WatchWords</name>
+    <message>
+        <source>seat %1</source>
+        <translation>place %1</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2</source>
+        <translation>%1 joue %2</translation>
+    </message>
+    <message>
+        <source>%1 plays card number %2</source>
+        <translation>%1 joue la carte numéro %2</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2</source>
+        <translation>%1 choisit %2</translation>
+    </message>
+    <message>
+        <source>%1 chooses contract number %2</source>
+        <translation>%1 choisit le contrat numéro %2</translation>
+    </message>
+    <message>
+        <source>a change of %1&apos;s player</source>
+        <translation>un changement du joueur de %1</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2.</source>
+        <translation>%1 choisit %2.</translation>
+    </message>
+    <message>
+        <source>%1 lays the %2.</source>
+        <translation>%1 pose %2.</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2.</source>
+        <translation>%1 joue %2.</translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 passe.</translation>
+    </message>
+    <message>
+        <source>%1 loses the turn to a seven.</source>
+        <translation>%1 passe son tour à cause d'un sept.</translation>
+    </message>
+    <message>
+        <source>Contract %1 is over.</source>
+        <translation>Le contrat %1 est terminé.</translation>
+    </message>
+    <message>
+        <source>%1 wins the trick: %2 points.</source>
+        <translation>%1 remporte le pli&#xa0;: %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 has laid every card.</source>
+        <translation>%1 a posé toutes ses cartes.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Contract %1 of %2: %3, chosen by %4.</source>
+        <translation>Contrat %1 sur %2&#xa0;: %3, choisi par %4.</translation>
+    </message>
+    <message>
+        <source>Turn: none.</source>
+        <translation>Au tour de&#xa0;: personne.</translation>
+    </message>
+    <message>
+        <source>%1 chooses the next contract.</source>
+        <translation>%1 choisit le contrat suivant.</translation>
+    </message>
+    <message>
+        <source>Turn: %1.</source>
+        <translation>Au tour de&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No tricks in this contract.</source>
+        <translation>Pas de plis dans ce contrat.</translation>
+    </message>
+    <message>
+        <source>%1 wins this trick: %2 points.</source>
+        <translation>%1 remporte ce pli&#xa0;: %2 points.</translation>
+    </message>
+    <message>
+        <source>Last trick won by %1.</source>
+        <translation>Dernier pli remporté par %1.</translation>
+    </message>
+    <message>
+        <source>No trick won yet in this contract.</source>
+        <translation>Aucun pli remporté dans ce contrat.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a seat&apos;s name and its total</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Totaux&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This match was stored before every seat&apos;s moves were kept. Played again from its seed it no longer agrees with the history (%1), so only its score sheet is shown.</source>
+        <translation>Cette partie a été enregistrée avant que les coups de chaque place soient conservés. Rejouée à partir de sa graine, elle ne concorde plus avec l'historique (%1)&#xa0;; seule sa feuille de score est donc affichée.</translation>
+    </message>
+    <message>
+        <source>Move %1 of the history (%2) does not fit: %3. The match is shown up to the move before it.</source>
+        <translation>Le coup %1 de l'historique (%2) ne convient pas&#xa0;: %3. La partie est affichée jusqu'au coup précédent.</translation>
+    </message>
+    <message>
+        <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
+        <translation>L'historique ne concorde pas avec le jeu ici&#xa0;: %1. La partie est affichée jusqu'à ce point.</translation>
+    </message>
+</context>
+<context>
     <name>WindowBoxes</name>
     <message>
         <source>Information</source>
@@ -775,6 +906,10 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Expert</source>
         <translation>Experts</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Revoir</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1210,49 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>New Match</source>
         <translation>Nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::WatchWindow</name>
+    <message>
+        <source>Watch</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>This match is no longer in the history.</source>
+        <translation>Cette partie n'est plus dans l'historique.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Watched table</source>
+        <translation>Table revue</translation>
+    </message>
+    <message>
+        <source>Steps of the match</source>
+        <translation>Étapes de la partie</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Nothing of this match has been played yet.</source>
+        <translation>Rien de cette partie n'a encore été joué.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 </TS>

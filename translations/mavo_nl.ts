@@ -111,6 +111,17 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
     </message>
 </context>
 <context>
+    <name>MatchSteps</name>
+    <message>
+        <source>the deal of contract %1 is missing</source>
+        <translation>de deling van contract %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>the history cannot be played again</source>
+        <translation>de geschiedenis kan niet opnieuw worden gespeeld</translation>
+    </message>
+</context>
+<context>
     <name>ReplayMismatch</name>
     <message>
         <source>its opponents (%1) cannot be seated in the game</source>
@@ -139,6 +150,10 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
     <message>
         <source>the replay ends in contract %1, but the history has %2 contracts finished</source>
         <translation>de herhaling eindigt in spel %1, maar de geschiedenis heeft %2 spellen voltooid</translation>
+    </message>
+    <message>
+        <source>the deal of contract %1 is not a whole deck of cards</source>
+        <translation>de deling van contract %1 is geen volledig kaartspel</translation>
     </message>
 </context>
 <context>
@@ -618,6 +633,122 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     </message>
 </context>
 <context>
+    <name>WatchWords</name>
+    <message>
+        <source>seat %1</source>
+        <translation>plaats %1</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2</source>
+        <translation>%1 speelt %2</translation>
+    </message>
+    <message>
+        <source>%1 plays card number %2</source>
+        <translation>%1 speelt kaart nummer %2</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2</source>
+        <translation>%1 kiest %2</translation>
+    </message>
+    <message>
+        <source>%1 chooses contract number %2</source>
+        <translation>%1 kiest contract nummer %2</translation>
+    </message>
+    <message>
+        <source>a change of %1&apos;s player</source>
+        <translation>een wissel van de speler van %1</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2.</source>
+        <translation>%1 kiest %2.</translation>
+    </message>
+    <message>
+        <source>%1 lays the %2.</source>
+        <translation>%1 legt %2 aan.</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2.</source>
+        <translation>%1 speelt %2.</translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <translation>%1 past.</translation>
+    </message>
+    <message>
+        <source>%1 loses the turn to a seven.</source>
+        <translation>%1 slaat een beurt over door een zeven.</translation>
+    </message>
+    <message>
+        <source>Contract %1 is over.</source>
+        <translation>Contract %1 is voorbij.</translation>
+    </message>
+    <message>
+        <source>%1 wins the trick: %2 points.</source>
+        <translation>%1 wint de slag: %2 punten.</translation>
+    </message>
+    <message>
+        <source>%1 has laid every card.</source>
+        <translation>%1 heeft alle kaarten aangelegd.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>De partij is voorbij.</translation>
+    </message>
+    <message>
+        <source>Contract %1 of %2: %3, chosen by %4.</source>
+        <translation>Contract %1 van %2: %3, gekozen door %4.</translation>
+    </message>
+    <message>
+        <source>Turn: none.</source>
+        <translation>Aan de beurt: niemand.</translation>
+    </message>
+    <message>
+        <source>%1 chooses the next contract.</source>
+        <translation>%1 kiest het volgende contract.</translation>
+    </message>
+    <message>
+        <source>Turn: %1.</source>
+        <translation>Aan de beurt: %1.</translation>
+    </message>
+    <message>
+        <source>No tricks in this contract.</source>
+        <translation>Geen slagen in dit contract.</translation>
+    </message>
+    <message>
+        <source>%1 wins this trick: %2 points.</source>
+        <translation>%1 wint deze slag: %2 punten.</translation>
+    </message>
+    <message>
+        <source>Last trick won by %1.</source>
+        <translation>Laatste slag gewonnen door %1.</translation>
+    </message>
+    <message>
+        <source>No trick won yet in this contract.</source>
+        <translation>Nog geen slag gewonnen in dit contract.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a seat&apos;s name and its total</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Standen: %1.</translation>
+    </message>
+    <message>
+        <source>This match was stored before every seat&apos;s moves were kept. Played again from its seed it no longer agrees with the history (%1), so only its score sheet is shown.</source>
+        <translation>Deze partij is opgeslagen voordat de zetten van alle plaatsen werden bewaard. Opnieuw gespeeld vanuit haar startwaarde klopt ze niet meer met de geschiedenis (%1), dus alleen haar scorelijst wordt getoond.</translation>
+    </message>
+    <message>
+        <source>Move %1 of the history (%2) does not fit: %3. The match is shown up to the move before it.</source>
+        <translation>Zet %1 van de geschiedenis (%2) past niet: %3. De partij wordt getoond tot de zet ervoor.</translation>
+    </message>
+    <message>
+        <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
+        <translation>De geschiedenis klopt hier niet met het spel: %1. De partij wordt tot hier getoond.</translation>
+    </message>
+</context>
+<context>
     <name>WindowBoxes</name>
     <message>
         <source>Information</source>
@@ -775,6 +906,10 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Terugkijken</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1210,49 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>New Match</source>
         <translation>Nieuwe partij</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::WatchWindow</name>
+    <message>
+        <source>Watch</source>
+        <translation>Terugkijken</translation>
+    </message>
+    <message>
+        <source>This match is no longer in the history.</source>
+        <translation>Deze partij staat niet meer in de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>De geschiedenis kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Watched table</source>
+        <translation>Bekeken tafel</translation>
+    </message>
+    <message>
+        <source>Steps of the match</source>
+        <translation>Stappen van de partij</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verdergaan</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Nothing of this match has been played yet.</source>
+        <translation>Van deze partij is nog niets gespeeld.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Stap %1 van %2: %3</translation>
     </message>
 </context>
 </TS>

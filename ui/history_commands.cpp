@@ -6,6 +6,7 @@
 #include "ui/app_settings.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
+#include "ui/watch_window.h"
 #include "ui/window_boxes.h"
 
 #include <QAction>
@@ -46,12 +47,26 @@ private:
 
 void TfrmMavo::miHistoryClick() {
     mavo::HistoryDialog dialog(history_.Matches(), history_.Unavailable(), this);
-    if (const mavo::history::HistoryDatabase* database = history_.Database())
+    if (const mavo::history::HistoryDatabase* database = history_.Database()) {
         mavo::AddStatisticsAndExport(dialog, database->Connection(), canvas_.Font);
+        const QString path = database->Path();
+        connect(&dialog, &mavo::HistoryDialog::WatchRequested, &dialog,
+                [this, &dialog, path](qint64 id) { WatchMatch(dialog, path, id); });
+    }
     dialog.exec();
     if (const std::optional<qint64> match = dialog.MatchToContinue())
         ContinueMatch(*match);
     ShowContinueLast();
+}
+
+void TfrmMavo::WatchMatch(mavo::HistoryDialog& dialog, const QString& path, qint64 id) {
+    const mavo::WatchLook look{canvas_.BrushColor, canvas_.Font, canvas_.FontColor,
+                               cardTable_.TrickPauseMs};
+    mavo::WatchWindow watch(path, id, look, ImageList, &dialog);
+    watch.exec();
+    // Continued from the viewer: as Continue in the History window.
+    if (watch.ContinueChosen())
+        dialog.ContinueWith(id);
 }
 
 void TfrmMavo::ContinueMatch(qint64 id) {

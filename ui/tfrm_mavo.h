@@ -38,6 +38,9 @@ class QCloseEvent;
 class QMenu;
 class TableView;
 
+namespace mavo {
+class HistoryDialog;
+}
 namespace mavo::history {
 class ReplayScript;
 struct StoredMatch;
@@ -83,6 +86,9 @@ public:
     // far stays unfinished in the history. A match whose replay disagrees with the history
     // is marked as not continuable, with a message, and nothing else changes.
     void ContinueMatch(qint64 id);
+    // Opens the Watch window on a match of the history file at path, over the History
+    // window; a match continued from it closes the History window to be continued.
+    void WatchMatch(mavo::HistoryDialog& dialog, const QString& path, qint64 id);
 
     // Game > Undo (Ctrl+Z, with Table Aids on): takes back the player's last card or
     // contract choice of the contract under way and everything the computer seats did

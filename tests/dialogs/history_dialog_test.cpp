@@ -114,8 +114,13 @@ private slots:
         QCOMPARE(chosen, std::optional<qint64>(6));
     }
 
-    void finishedOrAbandonedMatchCannotBeContinued() {
-        const auto chosen = RunWith(Matches, [](HistoryDialog& dialog) {
+    // Return on a finished or abandoned match, and Watch on any match, ask to watch it;
+    // the window stays open, and Return on an unfinished match still continues it.
+    void finishedOrAbandonedMatchCannotBeContinuedButIsWatched() {
+        std::vector<qint64> watched;
+        const auto chosen = RunWith(Matches, [&watched](HistoryDialog& dialog) {
+            QObject::connect(&dialog, &HistoryDialog::WatchRequested,
+                             [&watched](qint64 id) { watched.push_back(id); });
             QTreeWidget* list = dialog.MatchList();
             for (const int row : {1, 2}) {
                 list->setCurrentItem(list->topLevelItem(row));
@@ -123,9 +128,14 @@ private slots:
                 QTest::keyClick(list, Qt::Key_Return);
                 QVERIFY(dialog.isVisible());
             }
-            QTest::keyClick(list, Qt::Key_Escape);
+            list->setCurrentItem(list->topLevelItem(3));
+            dialog.findChild<QPushButton*>(QStringLiteral("btnWatch"))->click();
+            QVERIFY(dialog.isVisible());
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::keyClick(list, Qt::Key_Return);
         });
-        QCOMPARE(chosen, std::nullopt);
+        QCOMPARE(chosen, std::optional<qint64>(9));
+        QCOMPARE(watched, (std::vector<qint64>{8, 7, 6}));
     }
 
     void closeHandsBackNoMatch() {

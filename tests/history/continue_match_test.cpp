@@ -339,7 +339,7 @@ private slots:
             << "cannot be played at that point";
         QTest::newRow("a deal with a card twice")
             << "UPDATE deals SET cards = zeroblob(32) WHERE match_id = ? AND number = 2"
-            << "cannot be played at that point";
+            << "the deal of contract 2 is not a whole deck";
         QTest::newRow("totals differ")
             << "UPDATE contracts SET total_3 = total_3 + 5 WHERE match_id = ? AND number = 1"
             << "contract 1 ends with the totals";
