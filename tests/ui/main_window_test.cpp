@@ -96,12 +96,11 @@ private slots:
             }
             seen << menu->text() + ": " + items.join(", ");
         }
-        QCOMPARE(seen,
-                 (QStringList{
-                     "Game: New, -, Exit",
-                     "Options: Player Name, Font, Background, -, Trick Pause, Opponents, "
-                     "Table Aids, -, Scale Table to Window, Animate Cards",
-                     "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
+        QCOMPARE(seen, (QStringList{
+                           "Game: New, -, Exit",
+                           "Options: Player Name, Font, Background, -, Trick Pause, Opponents, "
+                           "Table Aids, -, Scale Table to Window, Animate Cards",
+                           "Info: Score, Top, Score Sheet, History", "Help: Contents, About.."}));
         // Qt shows the keys in the menu, in the platform's spelling.
         QCOMPARE(Item(table.window, "miNew")->shortcut().toString(QKeySequence::NativeText),
                  QStringLiteral("Ctrl+N"));

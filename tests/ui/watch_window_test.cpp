@@ -108,7 +108,8 @@ private slots:
         // Space plays on at the trick pace, and stops.
         QTest::keyClick(&window, Qt::Key_Space);
         QVERIFY(window.Playing());
-        QTRY_VERIFY_WITH_TIMEOUT(window.CurrentStep() >= 1, 3000);
+        // A contract's choice stays the whole trick pause (3 s) before the next step.
+        QTRY_VERIFY_WITH_TIMEOUT(window.CurrentStep() >= 1, 10000);
         QTest::keyClick(&window, Qt::Key_Space);
         QVERIFY(!window.Playing());
 
