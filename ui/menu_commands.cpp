@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <string>
 
@@ -115,8 +116,8 @@ QAction* TfrmMavo::AddItem(QMenu* menu, const QString& caption, void (TfrmMavo::
 }
 
 void TfrmMavo::BuildMenu() {
-    // No caption carries an access key. New, Exit and Contents have the keys people expect
-    // of them, as the platform spells them.
+    // No caption carries an access key (Table Aids add them). New, Exit and Contents have the keys
+    // people expect of them, as the platform spells them.
     QMenuBar* bar = menuBar();
 
     QMenu* game = AddMenu(bar, "miGame", tr("Game"));
@@ -201,6 +202,12 @@ void TfrmMavo::BuildMenu() {
     QAction* about = AddItem(help, tr("About.."), &TfrmMavo::About1Click);
     about->setObjectName("About1");
     about->setStatusTip(tr("About"));
+
+    // With Table Aids: F10 opens the first menu.
+    menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey_, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    ShowAccessKeys(settings_.tableAids());
 }
 
 void TfrmMavo::miNewClick() {

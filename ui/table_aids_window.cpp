@@ -1,12 +1,15 @@
 // Table Aids in the window: the menu items, the notices of the host's answers, the pace of
 // the computer seats and the winner in the last box.
 #include "dialogs/table_texts.h"
+#include "ui/access_keys.h"
 #include "ui/playable_cards.h"
 #include "ui/table_view.h"
 #include "ui/tfrm_mavo.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -26,6 +29,7 @@ void TfrmMavo::SetTableAids(bool on) {
     miLastTrick_->setVisible(on);
     miHint_->setVisible(on);
     miContinueLast_->setVisible(on);
+    ShowAccessKeys(on);
     miUndo_->setVisible(on);
     ShowUndo();
     // Before the first match the table offers to continue an unfinished one; the history
@@ -35,6 +39,14 @@ void TfrmMavo::SetTableAids(bool on) {
     // The aids draw beside the default table: switching redraws the table whole.
     ClearWholeTable();
     RequestPaint();
+}
+
+void TfrmMavo::ShowAccessKeys(bool on) {
+    if (on)
+        AddAccessKeys(*menuBar());
+    else
+        RemoveAccessKeys(*menuBar());
+    menuKey_->setEnabled(on);
 }
 
 void TfrmMavo::BuildAidsMenu(QMenu* info) {

@@ -33,6 +33,7 @@
 class HelpWindow;
 class InputWait;
 class QAction;
+class QShortcut;
 class QActionGroup;
 class QCloseEvent;
 class QMenu;
@@ -226,6 +227,8 @@ private:
     void HideFocusFrame() { controller_->HideFocusFrame(); }
     void SetTableAids(bool on);
     void BuildAidsMenu(QMenu* info);
+    // Table Aids' access keys on the menus and F10 for the first menu, on or off.
+    void ShowAccessKeys(bool on);
     // Starts a movement over the table drawn underneath without the moving cards; `then`
     // runs once they are at rest. False when none could start.
     bool StartMovement(mavo::CardMovement movement, std::function<void()> then);
@@ -301,6 +304,7 @@ private:
     QAction* miLastTrick_ = nullptr;
     QAction* miHint_ = nullptr;
     QAction* miContinueLast_ = nullptr;
+    QShortcut* menuKey_ = nullptr;
     QAction* miUndo_ = nullptr;
     // Undo was used this many times in the match on the table.
     int matchUndos_ = 0;

@@ -13,6 +13,9 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
@@ -231,6 +234,53 @@ private slots:
         SwitchAids(table.window, true);
         table.window.miBackgroundClick();
         QCOMPARE(offered, QColor(0, 128, 0));
+    }
+
+    // With the aids every menu and item has an access key of its own among its neighbours,
+    // F10 opens the first menu; switched off, every text is as it was and F10 is the
+    // table's key again.
+    void withTheAidsTheMenusHaveAccessKeys() {
+        AidsUnderTest table;
+        TfrmMavo& window = table.window;
+        const auto texts = [&window] {
+            QStringList all;
+            for (QAction* menu : window.menuBar()->actions()) {
+                all << menu->text();
+                for (QAction* item : menu->menu()->actions())
+                    all << item->text();
+            }
+            return all;
+        };
+        const QStringList plain = texts();
+        QVERIFY(!plain.join(QString()).contains(QLatin1Char('&')));
+        QVERIFY(ShowAndSettle(window));
+        SwitchAids(window, true);
+        const auto keyOf = [](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at < 0 ? QChar() : text[at + 1].toLower();
+        };
+        QSet<QChar> barKeys;
+        for (QAction* menu : window.menuBar()->actions()) {
+            QVERIFY2(!keyOf(menu->text()).isNull(), qPrintable(menu->text()));
+            QVERIFY(!barKeys.contains(keyOf(menu->text())));
+            barKeys.insert(keyOf(menu->text()));
+            QSet<QChar> itemKeys;
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
+                QVERIFY2(!keyOf(item->text()).isNull(), qPrintable(item->text()));
+                QVERIFY2(!itemKeys.contains(keyOf(item->text())), qPrintable(item->text()));
+                itemKeys.insert(keyOf(item->text()));
+                QCOMPARE(QString(item->text()).remove(QLatin1Char('&')),
+                         item->property("mavoPlainText").toString());
+            }
+        }
+        QCOMPARE(window.menuBar()->actions().constFirst()->text(), QStringLiteral("&Game"));
+        QTest::keyClick(&window, Qt::Key_F10);
+        QTRY_COMPARE(window.menuBar()->activeAction(), window.menuBar()->actions().constFirst());
+        window.menuBar()->actions().constFirst()->menu()->close();
+        SwitchAids(window, false);
+        QCOMPARE(texts(), plain);
     }
 
     void switchedOffTheTableIsTheDefaultOnePixelForPixel() {
