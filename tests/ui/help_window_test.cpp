@@ -3,9 +3,13 @@
 #include "ui/help_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +109,26 @@ private slots:
         QVERIFY(!help->isVisible());
         DeleteClosedWindows();
         QVERIFY(help.isNull());
+    }
+
+    // The window opens inside the screen's free room, smaller than its own size on a screen
+    // too small for it (the offscreen screen at twice the density: run so as a test of its
+    // own).
+    void theWindowOpensInsideTheScreen() {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        owner->move(room.right() - 20, room.bottom() - 20);
+        ShowHelpContents(open, owner);
+        const QPointer<QWidget> help = OpenHelpWindows().value(0);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY2(room.contains(help->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(help->x())
+                                                                 .arg(help->y())
+                                                                 .arg(help->width())
+                                                                 .arg(help->height())));
+        QCOMPARE(help->width(), std::min(580, room.width() - 16));
+        QCOMPARE(help->height(), std::min(640, room.height() - 48));
+        help->close();
+        DeleteClosedWindows();
     }
 
     void closedWindowIsDeletedAndContentsOpensAFreshOne() {
