@@ -27,46 +27,35 @@ void MarkFreeLetter(QAction& action, QSet<QChar>& taken) {
     }
 }
 
-void MarkMenu(QMenu& menu) {
+// Each action of a menu bar or a menu takes a letter among its neighbours; a submenu's
+// items among theirs.
+void MarkActions(const QList<QAction*>& actions) {
     QSet<QChar> taken;
-    for (QAction* item : menu.actions()) {
-        MarkFreeLetter(*item, taken);
-        if (QMenu* submenu = item->menu())
-            MarkMenu(*submenu);
+    for (QAction* action : actions) {
+        MarkFreeLetter(*action, taken);
+        if (QMenu* menu = action->menu())
+            MarkActions(menu->actions());
     }
 }
 
-void UnmarkMenu(QMenu& menu) {
-    for (QAction* item : menu.actions()) {
-        const QVariant plain = item->property(PlainTextProperty);
+void UnmarkActions(const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+        const QVariant plain = action->property(PlainTextProperty);
         if (plain.isValid()) {
-            item->setText(plain.toString());
-            item->setProperty(PlainTextProperty, QVariant());
+            action->setText(plain.toString());
+            action->setProperty(PlainTextProperty, QVariant());
         }
-        if (QMenu* submenu = item->menu())
-            UnmarkMenu(*submenu);
+        if (QMenu* menu = action->menu())
+            UnmarkActions(menu->actions());
     }
 }
 
 } // namespace
 
 void AddAccessKeys(QMenuBar& bar) {
-    QSet<QChar> taken;
-    for (QAction* menu : bar.actions()) {
-        MarkFreeLetter(*menu, taken);
-        if (QMenu* items = menu->menu())
-            MarkMenu(*items);
-    }
+    MarkActions(bar.actions());
 }
 
 void RemoveAccessKeys(QMenuBar& bar) {
-    for (QAction* menu : bar.actions()) {
-        const QVariant plain = menu->property(PlainTextProperty);
-        if (plain.isValid()) {
-            menu->setText(plain.toString());
-            menu->setProperty(PlainTextProperty, QVariant());
-        }
-        if (QMenu* items = menu->menu())
-            UnmarkMenu(*items);
-    }
+    UnmarkActions(bar.actions());
 }
