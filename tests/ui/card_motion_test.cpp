@@ -80,25 +80,6 @@ bool PlayFirstContract(TfrmMavo& window, const ModalAnswerer& answerer, FirstCon
     return false;
 }
 
-// "Wist" with Jack to lead: Jack, Sandra and Ben have played, and the nine of hearts in
-// the player's slot 1 completes the trick.
-void SetUpTrick(TfrmMavo& window) {
-    mavo::MavoTable& table = window.CardTable();
-    table.StartMatch();
-    table.ChoosePending = false;
-    table.CurrentGame = mavo::Wist;
-    table.PlayedGames[0][mavo::Wist] = true;
-    table.Leader = 1;
-    table.Seats[0].Cards = {11, 2, 8, 0, 3, 10, 1, 9};
-    table.Seats[1].Cards = {4, 5, 6, 7, 12, 13, 14, 15};
-    table.Seats[2].Cards = {16, 17, 18, 19, 20, 21, 22, 23};
-    table.Seats[3].Cards = {24, 25, 26, 27, 28, 29, 30, 31};
-    for (int seat = 1; seat < mavo::SeatCount; ++seat)
-        table.ComputerPlay(table.Seats[seat], seat - 1);
-    table.AcceptClicks = true;
-    window.RequestPaint();
-}
-
 } // namespace
 
 class CardMotionTest : public QObject {
@@ -175,7 +156,7 @@ private slots:
         mavo::SeededRandom random{7};
         TfrmMavo window(random, (directory.path() + QStringLiteral("/mavo")).toStdString());
         QVERIFY(ShowAndSettle(window));
-        SetUpTrick(window);
+        SetUpWistTrick(window);
         window.findChild<QAction*>("miAnimateCards")->trigger();
         QCOMPARE(QSettings(QStringLiteral("Mavo"), QStringLiteral("Mavo"))
                      .value("Table/Animate")

@@ -21,25 +21,6 @@ struct PausingWindow {
     TfrmMavo window{random, (directory.path() + QStringLiteral("/mavo")).toStdString()};
 };
 
-// "Wist" with Jack to lead: Jack leads the jack of hearts, Sandra and Ben follow with what
-// they have, and the human (hearts and spades seven to ten) completes the trick.
-void SetUpTrick(TfrmMavo& window) {
-    mavo::MavoTable& table = window.CardTable();
-    table.StartMatch();
-    table.ChoosePending = false;
-    table.CurrentGame = mavo::Wist;
-    table.PlayedGames[0][mavo::Wist] = true;
-    table.Leader = 1;
-    table.Seats[0].Cards = {11, 2, 8, 0, 3, 10, 1, 9};
-    table.Seats[1].Cards = {4, 5, 6, 7, 12, 13, 14, 15};
-    table.Seats[2].Cards = {16, 17, 18, 19, 20, 21, 22, 23};
-    table.Seats[3].Cards = {24, 25, 26, 27, 28, 29, 30, 31};
-    for (int seat = 1; seat < mavo::SeatCount; ++seat)
-        table.ComputerPlay(table.Seats[seat], seat - 1);
-    table.AcceptClicks = true;
-    window.RequestPaint();
-}
-
 QPoint SlotPoint(const TfrmMavo& window, int slot) {
     const mavo::layout::Point centre = mavo::layout::HandSlotCentre(slot);
     return WidgetPointOf(window, QPointF(centre.x, centre.y));
@@ -69,7 +50,7 @@ private slots:
         TfrmMavo& window = table.window;
         window.CardTable().TrickPauseMs = 750;
         QVERIFY(ShowAndSettle(window));
-        SetUpTrick(window);
+        SetUpWistTrick(window);
         QVERIFY(QTest::qWaitFor([&] { return !window.NeedsPaint; }));
 
         // The nine of hearts (slot 1) completes the trick; the press returns at once, with
@@ -112,7 +93,7 @@ private slots:
         TfrmMavo& window = table.window;
         window.CardTable().TrickPauseMs = 750;
         QVERIFY(ShowAndSettle(window));
-        SetUpTrick(window);
+        SetUpWistTrick(window);
         int questions = 0;
         bool askedDuringTheMove = false;
         ModalAnswerer answerer([&](QWidget* modal) {

@@ -87,3 +87,20 @@ int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer) 
     }
     return presses;
 }
+
+void SetUpWistTrick(TfrmMavo& window) {
+    mavo::MavoTable& table = window.CardTable();
+    table.StartMatch();
+    table.ChoosePending = false;
+    table.CurrentGame = mavo::Wist;
+    table.PlayedGames[0][mavo::Wist] = true;
+    table.Leader = 1;
+    table.Seats[0].Cards = {11, 2, 8, 0, 3, 10, 1, 9};
+    table.Seats[1].Cards = {4, 5, 6, 7, 12, 13, 14, 15};
+    table.Seats[2].Cards = {16, 17, 18, 19, 20, 21, 22, 23};
+    table.Seats[3].Cards = {24, 25, 26, 27, 28, 29, 30, 31};
+    for (int seat = 1; seat < mavo::SeatCount; ++seat)
+        table.ComputerPlay(table.Seats[seat], seat - 1);
+    table.AcceptClicks = true;
+    window.RequestPaint();
+}

@@ -58,3 +58,8 @@ int PlayFirstContractByPresses(TfrmMavo& window, const ModalAnswerer& answerer);
 
 // Shows the window and waits until its first repaint has been carried out.
 bool ShowAndSettle(TfrmMavo& window);
+
+// "Wist" with Jack to lead: Jack leads the jack of hearts, Sandra and Ben follow with what
+// they have, and the player (hearts and spades seven to ten, the nine of hearts in slot 1)
+// completes the trick.
+void SetUpWistTrick(TfrmMavo& window);
