@@ -1,7 +1,17 @@
-// Whole matches on the engine, from the New command to "Game Over !!!": the simulated
-// human presses, the computer seats answer, and the host stays silent (no trace, no
-// records file), so the figure is the engine's own.
+// Whole matches on the engine, from the New command to its last contract.
+//
+//   BM_WholeMatch              as mavo-sim plays it: the simulated human's presses (not
+//                              all of them legal), the trace's host with nobody listening
+//   BM_WholeMatchLegalPresses  the table's runner, which shows every event through its
+//                              host (a silent one), and a human pressing a legal card
+//   BM_WholeMatchSilent        the match on its own: the silent runner, every seat's
+//                              player asked, no events made, nothing shown
+//
+// In all three the seats play the Classic first fit and choose at random, so the last two
+// play the same matches.
 #include "bench/silent_table.h"
+#include "engine/match/silent_runner.h"
+#include "engine/players/classic_player.h"
 #include "tools/sim/match_observer.h"
 #include "tools/sim/simulation.h"
 
@@ -22,12 +32,6 @@ void BM_WholeMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-namespace {
-
-// The engine's own cost: a silent host, and a human who always presses a legal card (the
-// first one, as the computer seats play), so every press plays. Choosers pick at random.
 void BM_WholeMatchLegalPresses(benchmark::State& state) {
     mavo::bench::SilentHost host;
     mavo::SeededRandom random(1);
@@ -38,5 +42,18 @@ void BM_WholeMatchLegalPresses(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholeMatchLegalPresses)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeMatchSilent(benchmark::State& state) {
+    mavo::SeededRandom random(1);
+    mavo::Match match(random);
+    mavo::ClassicPlayer classic(random);
+    mavo::SilentRunner runner(match);
+    for (int seat = 0; seat < mavo::SeatCount; ++seat)
+        runner.SetPlayer(seat, &classic);
+    for (auto _ : state)
+        runner.PlayMatch();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeMatchSilent)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,7 +8,8 @@
 // KIND is any kind of mavo-sim's --players (casual, strong, expert...); the Expert level
 // reads MAVO_EXPERT_BUDGET as it does at the table.
 #include "bench/latency_summary.h"
-#include "bench/silent_table.h"
+#include "engine/match/silent_runner.h"
+#include "engine/players/classic_player.h"
 #include "engine/players/player_kinds.h"
 
 #include <algorithm>
@@ -75,16 +76,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "strong_decision_bench: no player kind '%s'\n", kindName);
         return 2;
     }
-    mavo::bench::SilentHost host;
     mavo::SeededRandom random(seed);
-    mavo::MavoTable table(host, random);
-    host.table = &table;
+    mavo::Match table(random);
+    mavo::ClassicPlayer classic(random);
     TimedPlayer timed(kind->make({random, seed}));
-    table.SetComputerPlayer(1, &timed);
-    table.SetComputerPlayer(3, &timed);
-    // The human seat plays the Classic first fit by presses on its first legal card.
+    mavo::SilentRunner runner(table);
+    runner.SetPlayer(0, &classic);
+    runner.SetPlayer(1, &timed);
+    runner.SetPlayer(2, &classic);
+    runner.SetPlayer(3, &timed);
     for (int match = 0; match < matches; ++match)
-        mavo::bench::PlayMatchPressingFirstLegal(table);
+        runner.PlayMatch();
 
     std::vector<double> all = timed.trick;
     all.insert(all.end(), timed.lay.begin(), timed.lay.end());

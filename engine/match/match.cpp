@@ -7,6 +7,7 @@
 #include "engine/rules/trick_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace mavo {
@@ -33,12 +34,11 @@ bool Match::HasCard(int card, const TCards& seat) {
 }
 
 int Match::CardCount(const TCards& seat) {
-    return static_cast<int>(
-        std::count_if(seat.Cards.begin(), seat.Cards.end(), [](int card) { return card >= 0; }));
+    return std::popcount(rules::HeldSlots(seat.Cards));
 }
 
 bool Match::HasSuit(const TCards& seat, int suit) {
-    return (rules::HandSet(seat.Cards) & rules::SuitCards(suit)) != 0;
+    return rules::SlotsOfSuit(seat.Cards, suit) != 0;
 }
 
 int Match::SeatsWithCards() const {

@@ -140,6 +140,8 @@ protected:
 
 private:
     friend class TurnOrder<Match>;
+    // Plays the moves of its seats' players, which it has checked against the rules.
+    friend class SilentRunner;
 
     // --- What the turn order asks of the table ---
     static constexpr bool StopsToShow = true;

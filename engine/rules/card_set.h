@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/cards.h"
+#include "engine/rules/slot_lanes.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 // Sets of cards as 32 bits, bit n for card n: a suit is one byte and ranks rise with the
 // bits, so the rules below are a few shifts and masks. The table keeps its arrays of
@@ -58,6 +60,10 @@ template <typename Visit> constexpr void ForEachCard(CardSet cards, Visit visit)
 // The cards in a seat's slots; empty slots add nothing. Worked out without branching on
 // the cards, which a deal makes unpredictable.
 constexpr CardSet HandSet(const std::array<int, HandSize>& hand) {
+#ifdef MAVO_SLOT_LANES
+    if (!std::is_constant_evaluated())
+        return lanes::HandSet(hand);
+#endif
     CardSet cards = 0;
     for (int card : hand)
         cards |= static_cast<CardSet>(card >= 0) << (card & 31);
@@ -77,11 +83,39 @@ constexpr CardSet FlagSet(const std::array<bool, DeckSize>& flags) {
 
 // The slots whose card is in the set, as bits: bit i for slot i.
 constexpr unsigned SlotsHolding(const std::array<int, HandSize>& hand, CardSet cards) {
+#ifdef MAVO_SLOT_LANES
+    if (!std::is_constant_evaluated())
+        return lanes::SlotsHolding(hand, cards);
+#endif
     unsigned bits = 0;
     for (int slot = 0; slot < HandSize; ++slot) {
         const int card = hand[slot];
         bits |= (static_cast<unsigned>(card >= 0) & (cards >> (card & 31))) << slot;
     }
+    return bits;
+}
+
+// The slots holding a card, as bits: bit i for slot i.
+constexpr unsigned HeldSlots(const std::array<int, HandSize>& hand) {
+#ifdef MAVO_SLOT_LANES
+    if (!std::is_constant_evaluated())
+        return lanes::HeldSlots(hand);
+#endif
+    unsigned bits = 0;
+    for (int slot = 0; slot < HandSize; ++slot)
+        bits |= static_cast<unsigned>(hand[slot] >= 0) << slot;
+    return bits;
+}
+
+// The slots holding a card of the suit, as bits; none for a suit outside 0..3.
+constexpr unsigned SlotsOfSuit(const std::array<int, HandSize>& hand, int suit) {
+#ifdef MAVO_SLOT_LANES
+    if (!std::is_constant_evaluated())
+        return lanes::SlotsOfSuit(hand, suit);
+#endif
+    unsigned bits = 0;
+    for (int slot = 0; slot < HandSize; ++slot)
+        bits |= static_cast<unsigned>(hand[slot] >= 0 && SuitOf(hand[slot]) == suit) << slot;
     return bits;
 }
 

@@ -22,15 +22,10 @@ constexpr CardSet LegalTrickCards(CardSet hand, int ledCard) {
 // The same rule over a seat's hand slots: bit i for each slot whose card may go into the
 // trick. One pass over the slots, for the table's question asked at every card.
 constexpr unsigned LegalTrickSlots(const std::array<int, HandSize>& hand, int ledCard) {
-    const int ledSuit = ledCard == NoCard ? -1 : SuitOf(ledCard);
-    unsigned held = 0;
-    unsigned following = 0;
-    for (int slot = 0; slot < HandSize; ++slot) {
-        const int card = hand[slot];
-        const unsigned holds = card >= 0 ? 1u : 0u;
-        held |= holds << slot;
-        following |= (holds & (SuitOf(card) == ledSuit ? 1u : 0u)) << slot;
-    }
+    const unsigned held = HeldSlots(hand);
+    if (ledCard == NoCard)
+        return held;
+    const unsigned following = SlotsOfSuit(hand, SuitOf(ledCard));
     return following != 0 ? following : held;
 }
 

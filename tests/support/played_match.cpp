@@ -1,54 +1,36 @@
 #include "support/played_match.h"
 
-#include "engine/mavo_table.h"
-#include "engine/silent_host.h"
+#include "engine/match/match.h"
+#include "engine/match/silent_runner.h"
+#include "engine/players/classic_player.h"
 #include "history/match_recorder.h"
 #include "history/match_writer.h"
 
+#include <bit>
 #include <stdexcept>
 
 namespace mavo::fixture {
 
 namespace {
 
-class WritingHost : public SilentHost {
-public:
-    explicit WritingHost(history::MatchWriter& writer) : writer_(writer) {}
-    std::vector<PlayedEvent> events;
-
-    int ChooseContract() override {
-        if (table->Chooser != HumanSeat)
-            return table->PickComputerContract();
-        for (int contract = 0; contract < ContractCount; ++contract) {
-            if (!table->PlayedGames[HumanSeat][contract])
-                return contract;
-        }
-        return NoContract;
+PlayedEvent SeenAt(const Match& match, const MatchEvent& event) {
+    PlayedEvent played;
+    played.event = event;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        played.hands[seat] = match.Seats[seat].Cards;
+        played.scores[seat] = match.Seats[seat].Score;
     }
-    void EventShown(const MatchEvent& event) override {
-        PlayedEvent& played = events.emplace_back();
-        played.event = event;
-        for (int seat = 0; seat < SeatCount; ++seat) {
-            played.hands[seat] = table->Seats[seat].Cards;
-            played.scores[seat] = table->Seats[seat].Score;
-        }
-        played.trick = table->Trick;
-        played.laid = table->Laid;
-        writer_.Observe(*table, event);
-    }
+    played.trick = match.Trick;
+    played.laid = match.Laid;
+    return played;
+}
 
-private:
-    history::MatchWriter& writer_;
-};
-
-void PressFirstLegal(MavoTable& table) {
-    for (int slot = 0; slot < HandSize; ++slot) {
-        if (table.IsLegalSlot(slot)) {
-            table.PlaySlot(slot);
-            return;
-        }
-    }
-    throw std::logic_error("no legal card to press");
+// The player's decisions: its first open contract and its first legal card. A contract is
+// chosen as soon as it is asked for; the next decision returned is a card (or the end).
+Decision PlayersNextCard(SilentRunner& runner, const Match& match) {
+    while (match.NextDecision().kind == Decision::Kind::Contract)
+        runner.Play(std::countr_zero(match.LegalActions()));
+    return match.NextDecision();
 }
 
 } // namespace
@@ -56,22 +38,34 @@ void PressFirstLegal(MavoTable& table) {
 PlayedMatch PlayIntoHistory(const history::HistoryDatabase& history, std::uint64_t seed,
                             int contracts, int pressesMore) {
     history::MatchWriter writer(history);
-    WritingHost host(writer);
     SeededRandom random(seed);
-    MavoTable table(host, random);
-    host.table = &table;
+    Match match(random);
+    ClassicPlayer classic(random);
+    SilentRunner runner(match);
+    for (int seat = HumanSeat + 1; seat < SeatCount; ++seat)
+        runner.SetPlayer(seat, &classic);
+    PlayedMatch played;
+    runner.SetListener([&](const Match& now, const MatchEvent& event) {
+        played.events.push_back(SeenAt(now, event));
+        writer.Observe(now, event);
+    });
     writer.StartMatch(random.State(), DefaultHumanName,
                       {history::HumanKind, "classic", "classic", "classic"});
-    PlayedMatch played;
     played.id = *writer.MatchId();
     played.seed = random.State();
-    table.NewMatch();
-    while (table.GamesPlayed < contracts && !table.MatchOver())
-        PressFirstLegal(table);
-    for (int press = 0; press < pressesMore && !table.MatchOver(); ++press)
-        PressFirstLegal(table);
+    runner.NewMatch();
+    Decision decision = PlayersNextCard(runner, match);
+    const auto press = [&] {
+        if (decision.kind != Decision::Kind::Card)
+            throw std::logic_error("no card of the player's to press");
+        runner.Play(std::countr_zero(match.LegalActions()));
+        decision = PlayersNextCard(runner, match);
+    };
+    while (match.GamesPlayed < contracts && !match.MatchOver())
+        press();
+    for (int more = 0; more < pressesMore && !match.MatchOver(); ++more)
+        press();
     writer.LeaveMatch();
-    played.events = std::move(host.events);
     return played;
 }
 

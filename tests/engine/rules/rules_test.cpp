@@ -3,8 +3,11 @@
 #include "engine/rules/layout_rules.h"
 #include "engine/rules/trick_rules.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace mavo::rules {
@@ -61,6 +64,59 @@ TEST(Rules, LegalTrickSlotsAreTheSlotsOfTheLegalCards) {
             EXPECT_EQ(LegalTrickSlots(hand, led),
                       SlotsHolding(hand, LegalTrickCards(HandSet(hand), led)))
                 << "led card " << led;
+    }
+}
+
+// The hand's questions, which look at the slots several at a time, against the same
+// questions asked slot by slot: every card (0 and 31, the ends of the set, among them) in
+// every slot of an otherwise empty hand, and shuffled hands with empty slots anywhere.
+TEST(Rules, TheHandsQuestionsAgreeWithASlotBySlotLook) {
+    std::vector<std::array<int, HandSize>> hands;
+    for (int card = 0; card < DeckSize; ++card) {
+        for (int slot = 0; slot < HandSize; ++slot) {
+            std::array<int, HandSize> hand{};
+            hand.fill(NoCard);
+            hand[static_cast<std::size_t>(slot)] = card;
+            hands.push_back(hand);
+        }
+    }
+    std::mt19937 shuffle(7);
+    std::array<int, DeckSize> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    for (int round = 0; round < 200; ++round) {
+        std::shuffle(deck.begin(), deck.end(), shuffle);
+        std::array<int, HandSize> hand{};
+        for (int slot = 0; slot < HandSize; ++slot)
+            hand[static_cast<std::size_t>(slot)] =
+                (round + slot) % 3 == 0 ? NoCard : deck[static_cast<std::size_t>(slot)];
+        hands.push_back(hand);
+    }
+    for (const auto& hand : hands) {
+        CardSet cards = 0;
+        unsigned held = 0;
+        for (int slot = 0; slot < HandSize; ++slot) {
+            const int card = hand[static_cast<std::size_t>(slot)];
+            cards |= card >= 0 ? Bit(card) : 0;
+            held |= card >= 0 ? 1u << slot : 0;
+        }
+        EXPECT_EQ(HandSet(hand), cards);
+        EXPECT_EQ(HeldSlots(hand), held);
+        for (int suit = -1; suit <= 4; ++suit) {
+            unsigned ofSuit = 0;
+            for (int slot = 0; slot < HandSize; ++slot) {
+                const int card = hand[static_cast<std::size_t>(slot)];
+                ofSuit |= card >= 0 && SuitOf(card) == suit ? 1u << slot : 0;
+            }
+            EXPECT_EQ(SlotsOfSuit(hand, suit), ofSuit) << "suit " << suit;
+        }
+        for (const CardSet set : {0u, AllCards, cards, ~cards, QueenCards, Aces | Sevens}) {
+            unsigned holding = 0;
+            for (int slot = 0; slot < HandSize; ++slot) {
+                const int card = hand[static_cast<std::size_t>(slot)];
+                holding |= card >= 0 && Contains(set, card) ? 1u << slot : 0;
+            }
+            EXPECT_EQ(SlotsHolding(hand, set), holding);
+        }
     }
 }
 
