@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -48,30 +50,28 @@ void Generate(const QString& path, int matches) {
         mavo::fixture::PlayIntoHistory(history, 1000 + match, mavo::ContractsPerMatch);
     QSqlQuery query(history.Connection());
     Run(query, QStringLiteral("BEGIN"));
-    // Each table's columns after its match's id.
+    // Each copy keeps every column of its rows but the match's id, which moves on by the
+    // copy's offset; the columns are read from the file, so that a newer schema's are copied
+    // too.
     const std::pair<const char*, const char*> tables[] = {
-        {"contracts", "number, chooser, contract, points_0, points_1, points_2, points_3, "
-                      "total_0, total_1, total_2, total_3"},
-        {"seats", "seat, kind"},
-        {"deals", "number, cards"},
-        {"moves", "number, seat, kind, value, text"},
-        {"inputs", "number, kind, value, text"},
+        {"matches", "id"},     {"contracts", "match_id"}, {"seats", "match_id"},
+        {"deals", "match_id"}, {"moves", "match_id"},     {"inputs", "match_id"},
     };
     for (int copy = 1; copy * PlayedMatches < matches; ++copy) {
         const int offset = copy * PlayedMatches;
         const int count = std::min(PlayedMatches, matches - offset);
-        Run(query, QStringLiteral("INSERT INTO matches SELECT id + %1, started_utc, "
-                                  "last_played_utc, player, opponents, state, seed, "
-                                  "contracts_played, player_total, player_place, note FROM "
-                                  "matches WHERE id <= %2")
-                       .arg(offset)
-                       .arg(count));
-        for (const auto& [table, columns] : tables) {
-            Run(query, QStringLiteral("INSERT INTO %1 SELECT match_id + %2, %3 FROM %1 WHERE "
-                                      "match_id <= %4")
-                           .arg(QLatin1String(table))
-                           .arg(offset)
-                           .arg(QLatin1String(columns))
+        for (const auto& [table, key] : tables) {
+            QStringList columns;
+            Run(query, QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)));
+            while (query.next())
+                columns << query.value(1).toString();
+            QStringList copied = columns;
+            copied.replaceInStrings(
+                QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(key))),
+                QStringLiteral("%1 + %2").arg(QLatin1String(key)).arg(offset));
+            Run(query, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 <= %5")
+                           .arg(QLatin1String(table), columns.join(QStringLiteral(", ")),
+                                copied.join(QStringLiteral(", ")), QLatin1String(key))
                            .arg(count));
         }
     }
