@@ -198,6 +198,10 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
         <source>Notice: %1.</source>
         <translation>Hinweis: %1.</translation>
     </message>
+    <message>
+        <source>You win the trick.</source>
+        <translation>Sie gewinnen den Stich.</translation>
+    </message>
 </context>
 <context>
     <name>TableDescription</name>
@@ -631,6 +635,10 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>Opponents</source>
         <translation>Gegner</translation>
     </message>
+    <message>
+        <source>You win the match with %1 points.</source>
+        <translation>Sie gewinnen die Partie mit %1 Punkten.</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -746,6 +754,58 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
         <translation>Der Verlauf stimmt hier nicht mit dem Spiel überein: %1. Die Partie wird bis hierhin gezeigt.</translation>
+    </message>
+    <message>
+        <source>You play card number %1</source>
+        <translation>Sie spielen Karte Nummer %1</translation>
+    </message>
+    <message>
+        <source>You play the %1</source>
+        <translation>Sie spielen %1</translation>
+    </message>
+    <message>
+        <source>You choose contract number %1</source>
+        <translation>Sie wählen Spiel Nummer %1</translation>
+    </message>
+    <message>
+        <source>You choose %1</source>
+        <translation>Sie wählen %1</translation>
+    </message>
+    <message>
+        <source>You choose %1.</source>
+        <translation>Sie wählen %1.</translation>
+    </message>
+    <message>
+        <source>You lay the %1.</source>
+        <translation>Sie legen %1 an.</translation>
+    </message>
+    <message>
+        <source>You play the %1.</source>
+        <translation>Sie spielen %1.</translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Sie passen.</translation>
+    </message>
+    <message>
+        <source>You lose the turn to a seven.</source>
+        <translation>Sie setzen wegen einer Sieben aus.</translation>
+    </message>
+    <message>
+        <source>You win the trick: %1 points.</source>
+        <translation>Sie gewinnen den Stich: %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>You have laid every card.</source>
+        <translation>Sie haben alle Karten angelegt.</translation>
+    </message>
+    <message>
+        <source>You choose the next contract.</source>
+        <translation>Sie wählen das nächste Spiel.</translation>
+    </message>
+    <message>
+        <source>You win this trick: %1 points.</source>
+        <translation>Sie gewinnen diesen Stich: %1 Punkte.</translation>
     </message>
 </context>
 <context>

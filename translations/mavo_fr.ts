@@ -118,7 +118,7 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
     <message>
         <source>the history cannot be played again</source>
-        <translation>l'historique ne peut pas être rejoué</translation>
+        <translation>l&apos;historique ne peut pas être rejoué</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
     <message>
         <source>the deal of contract %1 is not a whole deck of cards</source>
-        <translation>la donne du contrat %1 n'est pas un jeu complet</translation>
+        <translation>la donne du contrat %1 n&apos;est pas un jeu complet</translation>
     </message>
 </context>
 <context>
@@ -197,6 +197,10 @@ Le jeu continue sans historique cette fois-ci.</translation>
     <message>
         <source>Notice: %1.</source>
         <translation>Annonce&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You win the trick.</source>
+        <translation>Vous remportez le pli.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +635,10 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>Opponents</source>
         <translation>Adversaires</translation>
     </message>
+    <message>
+        <source>You win the match with %1 points.</source>
+        <translation>Vous gagnez la partie avec %1 points.</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -676,7 +684,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>%1 loses the turn to a seven.</source>
-        <translation>%1 passe son tour à cause d'un sept.</translation>
+        <translation>%1 passe son tour à cause d&apos;un sept.</translation>
     </message>
     <message>
         <source>Contract %1 is over.</source>
@@ -737,15 +745,67 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>This match was stored before every seat&apos;s moves were kept. Played again from its seed it no longer agrees with the history (%1), so only its score sheet is shown.</source>
-        <translation>Cette partie a été enregistrée avant que les coups de chaque place soient conservés. Rejouée à partir de sa graine, elle ne concorde plus avec l'historique (%1)&#xa0;; seule sa feuille de score est donc affichée.</translation>
+        <translation>Cette partie a été enregistrée avant que les coups de chaque place soient conservés. Rejouée à partir de sa graine, elle ne concorde plus avec l&apos;historique (%1)&#xa0;; seule sa feuille de score est donc affichée.</translation>
     </message>
     <message>
         <source>Move %1 of the history (%2) does not fit: %3. The match is shown up to the move before it.</source>
-        <translation>Le coup %1 de l'historique (%2) ne convient pas&#xa0;: %3. La partie est affichée jusqu'au coup précédent.</translation>
+        <translation>Le coup %1 de l&apos;historique (%2) ne convient pas&#xa0;: %3. La partie est affichée jusqu&apos;au coup précédent.</translation>
     </message>
     <message>
         <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
-        <translation>L'historique ne concorde pas avec le jeu ici&#xa0;: %1. La partie est affichée jusqu'à ce point.</translation>
+        <translation>L&apos;historique ne concorde pas avec le jeu ici&#xa0;: %1. La partie est affichée jusqu&apos;à ce point.</translation>
+    </message>
+    <message>
+        <source>You play card number %1</source>
+        <translation>Vous jouez la carte numéro %1</translation>
+    </message>
+    <message>
+        <source>You play the %1</source>
+        <translation>Vous jouez %1</translation>
+    </message>
+    <message>
+        <source>You choose contract number %1</source>
+        <translation>Vous choisissez le contrat numéro %1</translation>
+    </message>
+    <message>
+        <source>You choose %1</source>
+        <translation>Vous choisissez %1</translation>
+    </message>
+    <message>
+        <source>You choose %1.</source>
+        <translation>Vous choisissez %1.</translation>
+    </message>
+    <message>
+        <source>You lay the %1.</source>
+        <translation>Vous posez %1.</translation>
+    </message>
+    <message>
+        <source>You play the %1.</source>
+        <translation>Vous jouez %1.</translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Vous passez.</translation>
+    </message>
+    <message>
+        <source>You lose the turn to a seven.</source>
+        <translation>Vous passez votre tour à cause d&apos;un sept.</translation>
+    </message>
+    <message>
+        <source>You win the trick: %1 points.</source>
+        <translation>Vous remportez le pli&#xa0;: %1 points.</translation>
+    </message>
+    <message>
+        <source>You have laid every card.</source>
+        <translation>Vous avez posé toutes vos cartes.</translation>
+    </message>
+    <message>
+        <source>You choose the next contract.</source>
+        <translation>Vous choisissez le contrat suivant.</translation>
+    </message>
+    <message>
+        <source>You win this trick: %1 points.</source>
+        <translation>Vous remportez ce pli&#xa0;: %1 points.</translation>
     </message>
 </context>
 <context>
@@ -1220,7 +1280,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>This match is no longer in the history.</source>
-        <translation>Cette partie n'est plus dans l'historique.</translation>
+        <translation>Cette partie n&apos;est plus dans l&apos;historique.</translation>
     </message>
     <message>
         <source>The history could not be read: %1</source>
@@ -1248,7 +1308,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>Nothing of this match has been played yet.</source>
-        <translation>Rien de cette partie n'a encore été joué.</translation>
+        <translation>Rien de cette partie n&apos;a encore été joué.</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>

@@ -198,6 +198,10 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
         <source>Notice: %1.</source>
         <translation>Melding: %1.</translation>
     </message>
+    <message>
+        <source>You win the trick.</source>
+        <translation>Jij wint de slag.</translation>
+    </message>
 </context>
 <context>
     <name>TableDescription</name>
@@ -631,6 +635,10 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>Opponents</source>
         <translation>Tegenstanders</translation>
     </message>
+    <message>
+        <source>You win the match with %1 points.</source>
+        <translation>Jij wint de partij met %1 punten.</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -746,6 +754,58 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
         <translation>De geschiedenis klopt hier niet met het spel: %1. De partij wordt tot hier getoond.</translation>
+    </message>
+    <message>
+        <source>You play card number %1</source>
+        <translation>Jij speelt kaart nummer %1</translation>
+    </message>
+    <message>
+        <source>You play the %1</source>
+        <translation>Jij speelt %1</translation>
+    </message>
+    <message>
+        <source>You choose contract number %1</source>
+        <translation>Jij kiest spel nummer %1</translation>
+    </message>
+    <message>
+        <source>You choose %1</source>
+        <translation>Jij kiest %1</translation>
+    </message>
+    <message>
+        <source>You choose %1.</source>
+        <translation>Jij kiest %1.</translation>
+    </message>
+    <message>
+        <source>You lay the %1.</source>
+        <translation>Jij legt %1 aan.</translation>
+    </message>
+    <message>
+        <source>You play the %1.</source>
+        <translation>Jij speelt %1.</translation>
+    </message>
+    <message>
+        <source>You pass.</source>
+        <translation>Jij past.</translation>
+    </message>
+    <message>
+        <source>You lose the turn to a seven.</source>
+        <translation>Jij slaat een beurt over door een zeven.</translation>
+    </message>
+    <message>
+        <source>You win the trick: %1 points.</source>
+        <translation>Jij wint de slag: %1 punten.</translation>
+    </message>
+    <message>
+        <source>You have laid every card.</source>
+        <translation>Jij hebt alle kaarten aangelegd.</translation>
+    </message>
+    <message>
+        <source>You choose the next contract.</source>
+        <translation>Jij kiest het volgende spel.</translation>
+    </message>
+    <message>
+        <source>You win this trick: %1 points.</source>
+        <translation>Jij wint deze slag: %1 punten.</translation>
     </message>
 </context>
 <context>

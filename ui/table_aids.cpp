@@ -112,8 +112,10 @@ QString DescribeAids(const AidsScene& scene) {
         sentences << Words::tr("%1 to play.").arg(mavo::SeatNameText(table, turn));
     }
     if (TableAids::TrickFinished(table) && state.Last && !state.LastOnShow)
-        sentences
-            << Words::tr("%1 wins the trick.").arg(mavo::SeatNameText(table, state.Last->winner));
+        sentences << (state.Last->winner == mavo::HumanSeat
+                          ? Words::tr("You win the trick.")
+                          : Words::tr("%1 wins the trick.")
+                                .arg(mavo::SeatNameText(table, state.Last->winner)));
     QStringList counts;
     for (int seat = mavo::HumanSeat + 1; seat < mavo::SeatCount; ++seat)
         counts << Words::tr("%1 %2")

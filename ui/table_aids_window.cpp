@@ -111,6 +111,9 @@ QString TfrmMavo::BoxText(const mavo::Announcement& announcement) const {
         if (CardTable().Seats[seat].Score == best)
             winners << mavo::SeatNameText(CardTable(), seat);
     }
+    // The player alone on top is spoken to, as the table's description speaks to it.
+    if (winners.size() == 1 && CardTable().Seats[mavo::HumanSeat].Score == best)
+        return shown + QLatin1Char('\n') + tr("You win the match with %1 points.").arg(best);
     const QString names = winners.join(tr(" and "));
     return shown + QLatin1Char('\n') +
            (winners.size() == 1 ? tr("%1 wins the match with %2 points.")

@@ -21,12 +21,18 @@ QString Card(int card) {
     return QString::fromStdString(CardName(card));
 }
 
+// The player under the default name is spoken to ("You play"), every other seat named.
+bool SpokenTo(const std::string& playerName) {
+    return playerName.empty() || playerName == DefaultHumanName;
+}
+
 // A stored move as the history has it: the seat, and the card or contract it names.
 QString MoveText(const history::StoredMatch& match, std::size_t number) {
     const std::vector<history::MatchMove>& moves = match.moves;
     if (number >= moves.size())
         return {};
     const history::MatchMove& move = moves[number];
+    const bool you = move.seat == HumanSeat && SpokenTo(match.summary.player.toStdString());
     const QString seat = move.seat == HumanSeat
                              ? SeatNameText(match.summary.player.toStdString())
                              : (move.seat > 0 && move.seat < SeatCount
@@ -34,13 +40,20 @@ QString MoveText(const history::StoredMatch& match, std::size_t number) {
                                     : WatchWords::tr("seat %1").arg(move.seat));
     switch (move.kind) {
     case history::MatchMove::Kind::Card:
-        return move.value >= 0 && move.value < DeckSize
-                   ? WatchWords::tr("%1 plays the %2").arg(seat, Card(move.value))
-                   : WatchWords::tr("%1 plays card number %2").arg(seat).arg(move.value);
+        if (move.value < 0 || move.value >= DeckSize)
+            return (you ? WatchWords::tr("You play card number %1")
+                        : WatchWords::tr("%1 plays card number %2").arg(seat))
+                .arg(move.value);
+        return (you ? WatchWords::tr("You play the %1")
+                    : WatchWords::tr("%1 plays the %2").arg(seat))
+            .arg(Card(move.value));
     case history::MatchMove::Kind::Contract:
-        return move.value >= 0 && move.value < ContractCount
-                   ? WatchWords::tr("%1 chooses %2").arg(seat, ContractNameText(move.value))
-                   : WatchWords::tr("%1 chooses contract number %2").arg(seat).arg(move.value);
+        if (move.value < 0 || move.value >= ContractCount)
+            return (you ? WatchWords::tr("You choose contract number %1")
+                        : WatchWords::tr("%1 chooses contract number %2").arg(seat))
+                .arg(move.value);
+        return (you ? WatchWords::tr("You choose %1") : WatchWords::tr("%1 chooses %2").arg(seat))
+            .arg(ContractNameText(move.value));
     case history::MatchMove::Kind::Name:
     case history::MatchMove::Kind::Player:
         break;
@@ -57,33 +70,47 @@ QString WatchSeatName(const history::MatchStep& step, int seat) {
 }
 
 QString StepText(const history::MatchStep& step) {
+    // The player under the default name is spoken to: "You play", not "You plays".
+    const auto you = [&step](int seat) { return seat == HumanSeat && SpokenTo(step.playerName); };
     const QString seat = step.seat >= 0 ? WatchSeatName(step, step.seat) : QString();
+    const bool seatIsYou = you(step.seat);
     QString text;
     switch (step.what) {
     case What::ContractChosen:
-        text = WatchWords::tr("%1 chooses %2.").arg(seat, ContractNameText(step.contract));
+        text = (seatIsYou ? WatchWords::tr("You choose %1.")
+                          : WatchWords::tr("%1 chooses %2.").arg(seat))
+                   .arg(ContractNameText(step.contract));
         break;
     case What::CardPlayed:
-        text = step.contract == MavoLayout
-                   ? WatchWords::tr("%1 lays the %2.").arg(seat, Card(step.card))
-                   : WatchWords::tr("%1 plays the %2.").arg(seat, Card(step.card));
+        if (step.contract == MavoLayout)
+            text = seatIsYou ? WatchWords::tr("You lay the %1.")
+                             : WatchWords::tr("%1 lays the %2.").arg(seat);
+        else
+            text = seatIsYou ? WatchWords::tr("You play the %1.")
+                             : WatchWords::tr("%1 plays the %2.").arg(seat);
+        text = text.arg(Card(step.card));
         break;
     case What::Passed:
-        text = WatchWords::tr("%1 passes.").arg(seat);
+        text = seatIsYou ? WatchWords::tr("You pass.") : WatchWords::tr("%1 passes.").arg(seat);
         break;
     case What::Skipped:
-        text = WatchWords::tr("%1 loses the turn to a seven.").arg(seat);
+        text = seatIsYou ? WatchWords::tr("You lose the turn to a seven.")
+                         : WatchWords::tr("%1 loses the turn to a seven.").arg(seat);
         break;
     case What::ContractEnded:
         text = WatchWords::tr("Contract %1 is over.").arg(step.contractNumber);
         break;
     }
     if (step.trickWinner >= 0)
-        text += QLatin1Char(' ') + WatchWords::tr("%1 wins the trick: %2 points.")
-                                       .arg(WatchSeatName(step, step.trickWinner))
+        text += QLatin1Char(' ') + (you(step.trickWinner)
+                                        ? WatchWords::tr("You win the trick: %1 points.")
+                                        : WatchWords::tr("%1 wins the trick: %2 points.")
+                                              .arg(WatchSeatName(step, step.trickWinner)))
                                        .arg(step.trickPoints);
     if (step.finished)
-        text += QLatin1Char(' ') + WatchWords::tr("%1 has laid every card.").arg(seat);
+        text +=
+            QLatin1Char(' ') + (seatIsYou ? WatchWords::tr("You have laid every card.")
+                                          : WatchWords::tr("%1 has laid every card.").arg(seat));
     if (step.matchEnded)
         text += QLatin1Char(' ') + WatchWords::tr("The match is over.");
     return text;
@@ -103,7 +130,9 @@ QString TurnLine(const history::MatchStep& step) {
         return WatchWords::tr("Turn: none.");
     const QString seat = WatchSeatName(step, step.nextSeat);
     if (step.what == What::ContractEnded)
-        return WatchWords::tr("%1 chooses the next contract.").arg(seat);
+        return step.nextSeat == HumanSeat && SpokenTo(step.playerName)
+                   ? WatchWords::tr("You choose the next contract.")
+                   : WatchWords::tr("%1 chooses the next contract.").arg(seat);
     return WatchWords::tr("Turn: %1.").arg(seat);
 }
 
@@ -111,8 +140,10 @@ QString TrickLine(const history::MatchStep& step) {
     if (step.contract == MavoLayout)
         return WatchWords::tr("No tricks in this contract.");
     if (step.trickWinner >= 0)
-        return WatchWords::tr("%1 wins this trick: %2 points.")
-            .arg(WatchSeatName(step, step.trickWinner))
+        return (step.trickWinner == HumanSeat && SpokenTo(step.playerName)
+                    ? WatchWords::tr("You win this trick: %1 points.")
+                    : WatchWords::tr("%1 wins this trick: %2 points.")
+                          .arg(WatchSeatName(step, step.trickWinner)))
             .arg(step.trickPoints);
     if (step.captions.ShowsHand())
         return WatchWords::tr("Last trick won by %1.").arg(SeatNameText(step.captions.HandName));

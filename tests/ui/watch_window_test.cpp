@@ -54,6 +54,52 @@ class WatchWindowTest : public QObject {
 private slots:
     void initTestCase() { images_.emplace(); }
 
+    // The player under the default name is spoken to; a named player is named like the
+    // computer seats.
+    void theStepsSpeakToThePlayerUnderTheDefaultName() {
+        MatchStep played;
+        played.what = What::CardPlayed;
+        played.seat = HumanSeat;
+        played.card = CardOf(Spades, Seven);
+        played.contract = Queens;
+        played.trickWinner = HumanSeat;
+        played.trickPoints = -40;
+        played.nextSeat = HumanSeat;
+        MatchStep passed = played;
+        passed.what = What::Passed;
+        passed.contract = MavoLayout;
+        passed.trickWinner = -1;
+        MatchStep ended = passed;
+        ended.what = What::ContractEnded;
+        ended.contractNumber = 3;
+
+        const struct {
+            MatchStep step;
+            std::string name;
+            QString (*words)(const MatchStep&);
+            QString expected;
+        } cases[] = {
+            {played, "", StepText,
+             QStringLiteral("You play the seven of spades. You win the trick: -40 points.")},
+            {played, DefaultHumanName, StepText,
+             QStringLiteral("You play the seven of spades. You win the trick: -40 points.")},
+            {played, "Anna", StepText,
+             QStringLiteral("Anna plays the seven of spades. Anna wins the trick: -40 points.")},
+            {played, DefaultHumanName, TrickLine,
+             QStringLiteral("You win this trick: -40 points.")},
+            {played, "Anna", TrickLine, QStringLiteral("Anna wins this trick: -40 points.")},
+            {passed, DefaultHumanName, StepText, QStringLiteral("You pass.")},
+            {passed, "Anna", StepText, QStringLiteral("Anna passes.")},
+            {ended, DefaultHumanName, TurnLine, QStringLiteral("You choose the next contract.")},
+            {ended, "Anna", TurnLine, QStringLiteral("Anna chooses the next contract.")},
+        };
+        for (const auto& [step, name, words, expected] : cases) {
+            MatchStep named = step;
+            named.playerName = name;
+            QCOMPARE(words(named), expected);
+        }
+    }
+
     void keysMoveThroughTheMatchAsTheySay() {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/history.sqlite");
