@@ -377,7 +377,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("v3"));
 
         history_ = std::make_unique<HistoryDatabase>(path);
-        QCOMPARE(history_->Version(), 4);
+        QCOMPARE(history_->Version(), SchemaVersion);
         QVERIFY(!QFile::exists(HistoryDatabase::BackupPath(path, 3)));
         const std::optional<StoredMatch> after = LoadMatch(*history_, id);
         QVERIFY(after);
