@@ -133,6 +133,13 @@ bool HasUndosColumn(const QSqlDatabase& database) {
            query.next() && query.value(0).toInt() == 1;
 }
 
+bool HasAnalysisTable(const QSqlDatabase& database) {
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name = 'decision_costs'")) &&
+           query.next() && query.value(0).toInt() == 1;
+}
+
 void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> steps,
              const QString& path) {
     for (const Migration& step : steps) {

@@ -34,6 +34,8 @@ void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> 
 
 // Whether the matches table has the undos column: a history read as it is may be older.
 bool HasUndosColumn(const QSqlDatabase& database);
+// Whether the history keeps analyses (the decision_costs table).
+bool HasAnalysisTable(const QSqlDatabase& database);
 
 // The tables of the history, each with the version that made it.
 struct HistoryTable {

@@ -5,6 +5,7 @@
 #include "history/analysis_store.h"
 #include "history/history_database.h"
 #include "history/history_schema.h"
+#include "history/history_statistics.h"
 #include "history/match_analysis.h"
 #include "history/stored_match.h"
 #include "support/played_match.h"
@@ -51,7 +52,9 @@ class MatchAnalysisTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        history_.emplace(dir_.filePath(QStringLiteral("history.sqlite")));
+        // A history of its own for each test.
+        history_.emplace(
+            dir_.filePath(QString::fromLatin1(QTest::currentTestFunction()) + ".sqlite"));
         id_ = fixture::PlayIntoHistory(*history_, 7, 3).id;
         match_ = *LoadMatch(*history_, id_);
     }
@@ -152,6 +155,42 @@ private slots:
         const Result broken = Analyse(brokenDeal);
         QVERIFY(!broken.problem.isEmpty());
         QVERIFY(broken.found.empty());
+    }
+
+    // The Statistics tab's figures: the loss per decision with a choice, in all and per
+    // contract, for each analysed match.
+    void statisticsGiveTheLossPerDecisionOfEachAnalysedMatch() {
+        QVERIFY(LoadHistoryStatistics(history_->Connection()).value->analysed.empty());
+        const Result whole = Analyse(match_);
+        StoreDecisionCosts(*history_, id_, whole.found);
+        int decisions = 0;
+        double lost = 0;
+        std::array<double, ContractCount> lostIn{};
+        std::array<int, ContractCount> decisionsIn{};
+        for (const DecisionCost& cost : whole.found) {
+            if (cost.choices < 2)
+                continue;
+            ++decisions;
+            lost += cost.Cost();
+            lostIn[cost.contract] += cost.Cost();
+            ++decisionsIn[cost.contract];
+        }
+        const HistoryStatistics statistics = *LoadHistoryStatistics(history_->Connection()).value;
+        QCOMPARE(statistics.analysed.size(), std::size_t{1});
+        const AnalysedMatchLoss& match = statistics.analysed.front();
+        QCOMPARE(match.decisions, decisions);
+        QVERIFY(qFuzzyCompare(match.lossPerDecision, lost / decisions));
+        for (int contract = 0; contract < ContractCount; ++contract) {
+            QCOMPARE(match.byContract[contract].has_value(), decisionsIn[contract] > 0);
+            if (decisionsIn[contract] > 0)
+                QVERIFY(qFuzzyCompare(1 + *match.byContract[contract],
+                                      1 + lostIn[contract] / decisionsIn[contract]));
+        }
+        // A match with Undo is left out with the others.
+        QSqlQuery undo(history_->Connection());
+        QVERIFY(undo.exec(QStringLiteral("UPDATE matches SET undos = 1")));
+        QVERIFY(LoadHistoryStatistics(history_->Connection(), UndoneMatches::LeftOut)
+                    .value->analysed.empty());
     }
 
     // A history of version 4 gains the analysis's table and keeps everything it held.
