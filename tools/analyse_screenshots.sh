@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of an analysed match in the Watch window at screen scale 1 and 2, under a
 # private Xvfb display: a match that mavo-sim plays into a fresh history, opened from the
-# History window with Return, analysed with the viewer's key A, and stepped with F8 to its
-# first costly decision. The analysis is kept in the history, so the second start shows
+# History window with Return, analysed with the viewer's key A, and stepped with F8 to a
+# costly decision of its third contract. The analysis is kept in the history, so the second start shows
 # it at once. Development tool; needs xvfb, xdotool and imagemagick.
 # Usage: tools/analyse_screenshots.sh [BUILD_DIR=build] [OUT_DIR=docs]
 # Writes OUT_DIR/analyse-1x.png and analyse-2x.png, each the window alone.
@@ -28,7 +28,8 @@ for scale in 1 2; do
         xdotool windowfocus --sync "$watch" key a
         sleep 5
     fi
-    xdotool windowfocus --sync "$watch" key F8
+    # The fifth costly decision: a card of the third contract, with the sheet begun.
+    xdotool windowfocus --sync "$watch" key F8 F8 F8 F8 F8
     sleep 1
     shoot_window "$watch" "$out_dir/analyse-${scale}x.png"
     echo "wrote $out_dir/analyse-${scale}x.png"

@@ -189,7 +189,7 @@ void WatchWindow::BuildControls() {
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(sheet_, 3);
-    right->addWidget(costly_, 1);
+    right->addWidget(costly_, 2);
     auto* sides = new QHBoxLayout;
     sides->addLayout(left);
     sides->addLayout(right, 1);
@@ -316,8 +316,21 @@ void WatchWindow::UpdateAnalysis() {
             item->setData(Qt::UserRole, cost.move);
         }
         costly_->setVisible(!costly.empty());
+        MarkCostlyOnShow();
     }
     verdictLine_->setText(Verdict());
+}
+
+void WatchWindow::MarkCostlyOnShow() {
+    const int move = steps_.steps.empty() ? -1 : steps_.steps[current_].move;
+    for (int row = 0; row < costly_->count(); ++row) {
+        if (move >= 0 && costly_->item(row)->data(Qt::UserRole).toInt() == move) {
+            costly_->setCurrentRow(row);
+            costly_->scrollToItem(costly_->item(row));
+            return;
+        }
+    }
+    costly_->setCurrentRow(-1);
 }
 
 QString WatchWindow::Verdict() const {
@@ -441,6 +454,7 @@ void WatchWindow::UpdateLines() {
         stepLine_->setText(
             tr("Step %1 of %2: %3").arg(current_ + 1).arg(steps_.steps.size()).arg(StepText(step)));
         verdictLine_->setText(Verdict());
+        MarkCostlyOnShow();
         QStringList parts{stepLine_->text(), verdictLine_->text(), contractLine_->text(),
                           turnLine_->text(), trickLine_->text(),   totalsLine_->text()};
         parts.removeAll(QString());

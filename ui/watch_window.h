@@ -105,6 +105,8 @@ private:
     void UpdateAnalysis();
     // The next (or the previous) costly decision after the step on show.
     void ToCostly(int direction);
+    // The costly decision on show, if it is one, stands out in the list.
+    void MarkCostlyOnShow();
     // What the analysis says of the step on show; empty when it says nothing.
     QString Verdict() const;
 

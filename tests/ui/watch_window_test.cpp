@@ -266,6 +266,7 @@ private slots:
             const std::size_t step = *window.Steps().StepOfMove(costly[1].move);
             QCOMPARE(window.CurrentStep(), step);
             QCOMPARE(Text(window, "lblVerdict"), VerdictText(costly[1]));
+            QCOMPARE(list->currentRow(), 1);
             QVERIFY(Text(window, "lblVerdict").contains(QStringLiteral("was better")));
             const QWidget* table = window.findChild<QWidget*>(QStringLiteral("tblWatched"));
             QVERIFY(table->accessibleDescription().contains(VerdictText(costly[1])));
