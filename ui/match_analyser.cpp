@@ -1,24 +1,15 @@
 #include "ui/match_analyser.h"
 
-#include "history/analysis_store.h"
-#include "history/history_database.h"
-#include "history/history_failure.h"
-
 #include <QMetaObject>
 
 #include <utility>
 
 namespace mavo {
 
-MatchAnalyser::MatchAnalyser(QString historyPath, QObject* parent)
-    : QObject(parent), historyPath_(std::move(historyPath)) {}
+MatchAnalyser::MatchAnalyser(QObject* parent) : QObject(parent) {}
 
 MatchAnalyser::~MatchAnalyser() {
-    // Stopped and joined here, while the analyser is whole: the worker's last write
-    // happens before anything of it goes.
-    worker_.request_stop();
-    if (worker_.joinable())
-        worker_.join();
+    Finish();
 }
 
 void MatchAnalyser::Start(const history::StoredMatch& match, const history::MatchAnalysis& done,
@@ -29,11 +20,9 @@ void MatchAnalyser::Start(const history::StoredMatch& match, const history::Matc
         worker_.join();
     running_ = true;
     worker_ = std::jthread([this, match, done, budget](std::stop_token stop) {
-        std::vector<history::DecisionCost> found;
         const QString problem = history::AnalyseMatch(
             match, done, budget,
             [&](const history::DecisionCost& cost, int weighed, int total) {
-                found.push_back(cost);
                 {
                     const std::lock_guard hold(lock_);
                     weighed_.push_back(cost);
@@ -43,20 +32,11 @@ void MatchAnalyser::Start(const history::StoredMatch& match, const history::Matc
                     Qt::QueuedConnection);
             },
             stop);
-        QString storeFailure;
-        try {
-            if (!found.empty()) {
-                const history::HistoryDatabase database(historyPath_);
-                history::StoreDecisionCosts(database, match.summary.id, found);
-            }
-        } catch (const history::HistoryFailure& failure) {
-            storeFailure = failure.detail();
-        }
         QMetaObject::invokeMethod(
             this,
-            [this, problem, storeFailure] {
+            [this, problem] {
                 running_ = false;
-                emit Ended(problem, storeFailure);
+                emit Ended(problem);
             },
             Qt::QueuedConnection);
     });
@@ -64,6 +44,16 @@ void MatchAnalyser::Start(const history::StoredMatch& match, const history::Matc
 
 void MatchAnalyser::Stop() {
     worker_.request_stop();
+}
+
+void MatchAnalyser::Finish() {
+    worker_.request_stop();
+    if (worker_.joinable())
+        worker_.join();
+    // What the thread announced and has not been delivered yet is not delivered now: the
+    // owner takes it all from TakeWeighed.
+    running_ = false;
+    blockSignals(true);
 }
 
 std::vector<history::DecisionCost> MatchAnalyser::TakeWeighed() {

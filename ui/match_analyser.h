@@ -15,14 +15,13 @@ namespace mavo {
 
 // Runs the analysis of a stored match on a thread of its own, so that the window that
 // asked for it goes on drawing and answering. Each decision weighed is announced on the
-// owner's thread (Weighed) and waits in TakeWeighed; when the analysis ends, finished or
-// stopped, what it found in this run is written into the history in one write, and Ended
-// says why it stopped short and whether the write failed. Destroying the analyser stops
-// the analysis after the decision under way, and what it found is still written.
+// owner's thread (Weighed) and waits in TakeWeighed; Ended follows the last one, whether
+// the analysis finished or was stopped. Destroying the analyser stops the analysis after
+// the decision under way and waits for it.
 class MatchAnalyser : public QObject {
     Q_OBJECT
 public:
-    explicit MatchAnalyser(QString historyPath, QObject* parent = nullptr);
+    explicit MatchAnalyser(QObject* parent = nullptr);
     ~MatchAnalyser() override;
 
     // Weighs the decisions of the match that `done` does not hold. Only while not Running.
@@ -30,6 +29,9 @@ public:
                const players::SearchBudget& budget = history::AnalysisBudget());
     // Asks the analysis to stop after the decision under way; Ended follows.
     void Stop();
+    // Stops the analysis for good and waits until its thread is done: what it weighed is
+    // then all in TakeWeighed, and no signal follows. For the owner's end.
+    void Finish();
     bool Running() const { return running_; }
     // The decisions weighed since the last call, in the order weighed.
     std::vector<history::DecisionCost> TakeWeighed();
@@ -37,13 +39,11 @@ public:
 signals:
     // `done` of `total` decisions to weigh in this run are weighed.
     void Weighed(int done, int total);
-    // The analysis is over. `problem`: why it could not go on (empty when it did all it
-    // was asked, or was stopped); `storeFailure`: why the history did not take what it
-    // found (empty when it did).
-    void Ended(const QString& problem, const QString& storeFailure);
+    // The analysis is over; `problem` says why it could not go on (empty when it did all
+    // it was asked, or was stopped).
+    void Ended(const QString& problem);
 
 private:
-    QString historyPath_;
     bool running_ = false;
     std::mutex lock_;
     std::vector<history::DecisionCost> weighed_;

@@ -78,7 +78,15 @@ WatchWindow::WatchWindow(const QString& historyPath, qint64 id, const WatchLook&
     ShowStep(0);
 }
 
-WatchWindow::~WatchWindow() = default;
+WatchWindow::~WatchWindow() {
+    // Closed while it analyses: what was found so far is kept all the same.
+    if (analyser_ == nullptr)
+        return;
+    analyser_->Finish();
+    for (const history::DecisionCost& cost : analyser_->TakeWeighed())
+        unsaved_.push_back(cost);
+    StoreUnsaved();
+}
 
 void WatchWindow::Load(const QString& historyPath, qint64 id) {
     try {
@@ -247,7 +255,7 @@ void WatchWindow::BuildAnalysis() {
             ShowStep(*step);
         }
     });
-    analyser_ = new MatchAnalyser(historyPath_, this);
+    analyser_ = new MatchAnalyser(this);
     connect(analyser_, &MatchAnalyser::Weighed, this, &WatchWindow::TakeWeighed);
     connect(analyser_, &MatchAnalyser::Ended, this, &WatchWindow::AnalysisEnded);
 }
@@ -270,8 +278,10 @@ void WatchWindow::ToggleAnalysis() {
 }
 
 void WatchWindow::TakeWeighed(int done, int total) {
-    for (history::DecisionCost& cost : analyser_->TakeWeighed())
+    for (const history::DecisionCost& cost : analyser_->TakeWeighed()) {
         analysis_.decisions.push_back(cost);
+        unsaved_.push_back(cost);
+    }
     std::sort(analysis_.decisions.begin(), analysis_.decisions.end(),
               [](const auto& a, const auto& b) { return a.move < b.move; });
     progress_->setRange(0, total);
@@ -279,16 +289,34 @@ void WatchWindow::TakeWeighed(int done, int total) {
     UpdateAnalysis();
 }
 
-void WatchWindow::AnalysisEnded(const QString& problem, const QString& storeFailure) {
+void WatchWindow::AnalysisEnded(const QString& problem) {
     TakeWeighed(progress_->value(), progress_->maximum());
     progress_->setVisible(false);
     QStringList problems;
     if (!problem.isEmpty())
         problems << tr("The analysis stopped: %1.").arg(problem);
+    const QString storeFailure = StoreUnsaved();
     if (!storeFailure.isEmpty())
         problems << tr("The analysis could not be kept in the history: %1").arg(storeFailure);
     analysisProblem_ = problems.join(QLatin1Char(' '));
     UpdateAnalysis();
+}
+
+QString WatchWindow::StoreUnsaved() {
+    if (unsaved_.empty())
+        return {};
+    try {
+        if (keepIn_ != nullptr) {
+            history::StoreDecisionCosts(*keepIn_, match_.summary.id, unsaved_);
+        } else {
+            const history::HistoryDatabase database(historyPath_);
+            history::StoreDecisionCosts(database, match_.summary.id, unsaved_);
+        }
+    } catch (const history::HistoryFailure& failure) {
+        return failure.detail();
+    }
+    unsaved_.clear();
+    return {};
 }
 
 void WatchWindow::UpdateAnalysis() {

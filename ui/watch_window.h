@@ -24,6 +24,9 @@ class TableView;
 
 namespace mavo {
 
+namespace history {
+class HistoryDatabase;
+}
 class MatchAnalyser;
 class ScoreSheetWindow;
 
@@ -54,7 +57,8 @@ struct WatchLook {
 // Analyse (or the key A) has the Strong level's search weigh each of the player's decisions from
 // what the player saw then (MatchAnalyser, on a thread of its own, with a progress bar; pressed
 // again, or A, it stops and keeps what it found). What it finds is kept in the history, so the
-// window shows it at once when it opens again: a summary of the match, the decisions that
+// window shows it at once when it opens again (what was found is written when the analysis
+// ends or is stopped, and when the window closes): a summary of the match, the decisions that
 // cost more than CostlyDecisionPoints in a list that jumps to each (F8 and Shift+F8 walk
 // them), and for the step on show what the analysis says of it. A match whose stored
 // moves do not all replay is not analysed, and the window says why.
@@ -84,6 +88,9 @@ public:
     bool Analysing() const;
     // How many of the player's decisions the match holds: what a whole analysis weighs.
     int DecisionsToWeigh() const { return decisions_; }
+    // The analysis is written through this open history (the game's own), rather than
+    // through a connection of the window's own, opened when there is something to write.
+    void KeepAnalysesIn(const history::HistoryDatabase& database) { keepIn_ = &database; }
 
 private:
     void Load(const QString& historyPath, qint64 id);
@@ -100,7 +107,9 @@ private:
     void BuildAnalysis();
     void ToggleAnalysis();
     void TakeWeighed(int done, int total);
-    void AnalysisEnded(const QString& problem, const QString& storeFailure);
+    void AnalysisEnded(const QString& problem);
+    // Writes what the history does not hold yet; why it could not, if it could not.
+    QString StoreUnsaved();
     // The summary, the list of costly decisions and the button, after the analysis grew.
     void UpdateAnalysis();
     // The next (or the previous) costly decision after the step on show.
@@ -133,6 +142,9 @@ private:
     QPushButton* continue_ = nullptr;
     ScoreSheetWindow* sheet_ = nullptr;
     history::MatchAnalysis analysis_;
+    // Weighed, and not written into the history yet.
+    std::vector<history::DecisionCost> unsaved_;
+    const history::HistoryDatabase* keepIn_ = nullptr;
     int decisions_ = 0;
     // Why the match cannot be analysed; why the last run stopped short or was not kept.
     QString notAnalysable_;

@@ -62,7 +62,7 @@ void Generate(const QString& path, int matches) {
         const int count = std::min(PlayedMatches, matches - offset);
         Run(query, QStringLiteral("INSERT INTO matches SELECT id + %1, started_utc, "
                                   "last_played_utc, player, opponents, state, seed, "
-                                  "contracts_played, player_total, player_place, note FROM "
+                                  "contracts_played, player_total, player_place, note, undos FROM "
                                   "matches WHERE id <= %2")
                        .arg(offset)
                        .arg(count));

@@ -361,6 +361,34 @@ private slots:
         QVERIFY(kept < static_cast<std::size_t>(total));
     }
 
+    // Opened from the game, the window writes through the game's own connection: here one
+    // to a copy of the history, which alone gains the analysis.
+    void anAnalysisIsWrittenThroughTheHistoryItIsGiven() {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/history.sqlite");
+        const QString copy = dir.path() + QStringLiteral("/copy.sqlite");
+        qint64 id = 0;
+        {
+            const HistoryDatabase history(path);
+            id = fixture::PlayIntoHistory(history, 11, 4).id;
+        }
+        QVERIFY(QFile::copy(path, copy));
+        const HistoryDatabase game(copy);
+        {
+            WatchWindow window(path, id, WatchLook{}, *images_, nullptr);
+            window.KeepAnalysesIn(game);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::keyClick(&window, Qt::Key_A);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.Analysing(), 60000);
+            QCOMPARE(static_cast<int>(window.Analysis().decisions.size()),
+                     window.DecisionsToWeigh());
+            QVERIFY(LoadAnalysis(game, window.Match()).decisions == window.Analysis().decisions);
+        }
+        const HistoryDatabase watched(path, HistoryDatabase::Access::Read);
+        QVERIFY(LoadAnalysis(watched, *LoadMatch(watched, id)).decisions.empty());
+    }
+
     void theSummaryCountsTheCostlyDecisions_data() {
         QTest::addColumn<std::vector<double>>("costs");
         QTest::addColumn<int>("decisions");
