@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -211,8 +212,6 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     analysed_->verticalHeader()->setVisible(false);
     analysed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     analysed_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    analysed_->setMinimumHeight(analysed_->horizontalHeader()->sizeHint().height() +
-                                4 * analysed_->verticalHeader()->defaultSectionSize() + 4);
     analysedCaption_->hide();
     analysed_->hide();
 
@@ -393,9 +392,15 @@ void StatisticsView::ShowAnalysed(const history::HistoryStatistics& statistics) 
         ++row;
     }
     analysed_->resizeColumnsToContents();
-    // The newest match in view.
-    if (any)
-        analysed_->scrollToBottom();
+    if (!any)
+        return;
+    // Room for up to three matches whole, the newest in view; more scroll.
+    analysed_->resizeRowsToContents();
+    const int rows = std::min(3, analysed_->rowCount());
+    analysed_->setMinimumHeight(
+        analysed_->horizontalHeader()->sizeHint().height() + rows * analysed_->rowHeight(0) +
+        analysed_->horizontalScrollBar()->sizeHint().height() + 2 * analysed_->frameWidth());
+    analysed_->scrollToBottom();
 }
 
 void StatisticsView::FitContractNames() {
