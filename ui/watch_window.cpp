@@ -8,6 +8,7 @@
 #include "history/history_database.h"
 #include "history/history_failure.h"
 #include "ui/analysis_words.h"
+#include "ui/marked_slider.h"
 #include "ui/match_analyser.h"
 #include "ui/table_view.h"
 #include "ui/watch_words.h"
@@ -139,7 +140,7 @@ void WatchWindow::BuildControls() {
     totalsLine_ = Line(this, "lblTotals");
     stepLine_ = Line(this, "lblStep");
 
-    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_ = new MarkedSlider(this);
     slider_->setObjectName(QStringLiteral("sldSteps"));
     slider_->setAccessibleName(tr("Steps of the match"));
     // The keys are the window's own; the slider is for the mouse.
@@ -345,6 +346,12 @@ void WatchWindow::UpdateAnalysis() {
         }
         costly_->setVisible(!costly.empty());
         MarkCostlyOnShow();
+        std::vector<int> marks;
+        for (const history::DecisionCost& cost : costly) {
+            if (const std::optional<std::size_t> step = steps_.StepOfMove(cost.move))
+                marks.push_back(static_cast<int>(*step));
+        }
+        slider_->SetMarks(std::move(marks));
     }
     verdictLine_->setText(Verdict());
 }

@@ -19,7 +19,6 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QSlider;
 class TableView;
 
 namespace mavo {
@@ -27,6 +26,7 @@ namespace mavo {
 namespace history {
 class HistoryDatabase;
 }
+class MarkedSlider;
 class MatchAnalyser;
 class ScoreSheetWindow;
 
@@ -59,9 +59,9 @@ struct WatchLook {
 // again, or A, it stops and keeps what it found). What it finds is kept in the history, so the
 // window shows it at once when it opens again (what was found is written when the analysis
 // ends or is stopped, and when the window closes): a summary of the match, the decisions that
-// cost more than CostlyDecisionPoints in a list that jumps to each (F8 and Shift+F8 walk
-// them), and for the step on show what the analysis says of it. A match whose stored
-// moves do not all replay is not analysed, and the window says why.
+// cost more than CostlyDecisionPoints marked under the slider and in a list that jumps to each (F8
+// and Shift+F8 walk them), and for the step on show what the analysis says of it. A match whose
+// stored moves do not all replay is not analysed, and the window says why.
 class WatchWindow : public QDialog {
     Q_OBJECT
 public:
@@ -137,7 +137,7 @@ private:
     QLabel* trickLine_ = nullptr;
     QLabel* totalsLine_ = nullptr;
     QLabel* stepLine_ = nullptr;
-    QSlider* slider_ = nullptr;
+    MarkedSlider* slider_ = nullptr;
     QPushButton* play_ = nullptr;
     QPushButton* continue_ = nullptr;
     ScoreSheetWindow* sheet_ = nullptr;

@@ -11,6 +11,7 @@
 #include "support/played_match.h"
 #include "ui/analysis_words.h"
 #include "ui/card_images.h"
+#include "ui/marked_slider.h"
 #include "ui/watch_window.h"
 #include "ui/watch_words.h"
 
@@ -259,6 +260,18 @@ private slots:
             QVERIFY(list->isVisible());
             QCOMPARE(list->count(), static_cast<int>(costly.size()));
             QCOMPARE(list->item(1)->text(), CostlyDecisionText(costly[1]));
+            // The slider is marked at each of them.
+            auto* slider = window.findChild<MarkedSlider*>(QStringLiteral("sldSteps"));
+            QCOMPARE(slider->Marks().size(), costly.size());
+            QCOMPARE(slider->Marks()[1],
+                     static_cast<int>(*window.Steps().StepOfMove(costly[1].move)));
+            const QImage marked = slider->grab().toImage();
+            int red = 0;
+            for (int y = 0; y < marked.height(); ++y) {
+                for (int x = 0; x < marked.width(); ++x)
+                    red += marked.pixelColor(x, y) == QColor(200, 0, 0) ? 1 : 0;
+            }
+            QVERIFY(red >= static_cast<int>(costly.size()));
 
             // A press on a costly decision shows it, and says what it cost.
             const QRect second = list->visualItemRect(list->item(1));
