@@ -267,7 +267,9 @@ void WatchWindow::ToggleAnalysis() {
         analyse_->setEnabled(false);
         return;
     }
-    if (!notAnalysable_.isEmpty() || !readProblem_.isEmpty())
+    // A match that cannot be analysed, or one analysed whole, has nothing to run (the key
+    // A does what the greyed button would).
+    if (!analyse_->isEnabled())
         return;
     analysisProblem_.clear();
     progress_->setRange(0, std::max(1, decisions_ - static_cast<int>(analysis_.decisions.size())));
