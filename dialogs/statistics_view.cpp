@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -30,6 +32,12 @@ namespace {
 
 // The grid row of the sentence shown before the first finished match.
 constexpr int NoMatchesRow = 5;
+// The grid row of the analysed matches (when there are any).
+constexpr int AnalysedRow = 6;
+
+// The analysed matches' table: when, how many decisions, the loss over all of them, then
+// the loss in each contract.
+enum AnalysedColumn : int { StartedColumn, DecisionsColumn, AllColumn, FirstContractColumn };
 
 enum OpponentsColumn : int { KindColumn, FinishedColumn, WonColumn, RateColumn, OpponentsColumns };
 
@@ -190,6 +198,23 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     totalsLine_->attachAxis(totalAxis_);
     totalsView_ = MakeChartView(totalsChart_, "chtTotals", tr("Totals over time chart"), this);
 
+    analysedCaption_ =
+        new QLabel(tr("Expected points lost per decision in analysed matches"), this);
+    analysedCaption_->setObjectName(QStringLiteral("lblAnalysed"));
+    analysed_ = new QTableWidget(0, FirstContractColumn + ContractCount, this);
+    analysed_->setObjectName(QStringLiteral("tblAnalysed"));
+    analysed_->setAccessibleName(analysedCaption_->text());
+    analysedCaption_->setBuddy(analysed_);
+    QStringList headers{tr("Match"), tr("Decisions"), tr("All")};
+    for (int contract = 0; contract < ContractCount; ++contract)
+        headers << ContractNameText(contract);
+    analysed_->setHorizontalHeaderLabels(headers);
+    analysed_->verticalHeader()->setVisible(false);
+    analysed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    analysed_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    analysedCaption_->hide();
+    analysed_->hide();
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(leaveOutUndone_, 0, 0, 1, 2);
     layout->addWidget(error_, 1, 0, 1, 2);
@@ -198,6 +223,10 @@ StatisticsView::StatisticsView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(contractsView_, 3, 0, 1, 2);
     layout->addWidget(totalsView_, 4, 0, 1, 2);
     layout->addWidget(noMatches_, NoMatchesRow, 0, 1, 2, Qt::AlignTop);
+    auto* analysed = new QVBoxLayout;
+    analysed->addWidget(analysedCaption_);
+    analysed->addWidget(analysed_);
+    layout->addLayout(analysed, AnalysedRow, 0, 1, 2);
     layout->setRowStretch(3, 1);
     layout->setRowStretch(4, 1);
     // The charts take the height; the opponents' table needs a few rows at most. A chart
@@ -217,6 +246,7 @@ void StatisticsView::ShowStatistics(const history::HistoryStatistics& statistics
     ShowOpponents(statistics);
     ShowContracts(statistics);
     ShowTotals(statistics);
+    ShowAnalysed(statistics);
     // Charts of nothing say less than a sentence.
     const bool charted = statistics.finished > 0;
     contractsView_->setVisible(charted);
@@ -340,6 +370,39 @@ void StatisticsView::ShowTotals(const history::HistoryStatistics& statistics) {
                       .arg(statistics.totals.back().total));
 }
 
+void StatisticsView::ShowAnalysed(const history::HistoryStatistics& statistics) {
+    const bool any = !statistics.analysed.empty();
+    analysedCaption_->setVisible(any);
+    analysed_->setVisible(any);
+    analysed_->setRowCount(static_cast<int>(statistics.analysed.size()));
+    const QLocale locale;
+    int row = 0;
+    for (const history::AnalysedMatchLoss& match : statistics.analysed) {
+        analysed_->setItem(row, StartedColumn,
+                           new QTableWidgetItem(
+                               locale.toString(match.started.toLocalTime(), QLocale::ShortFormat)));
+        analysed_->setItem(row, DecisionsColumn, NumberItem(QString::number(match.decisions)));
+        analysed_->setItem(row, AllColumn, NumberItem(OneDecimal(match.lossPerDecision)));
+        for (int contract = 0; contract < ContractCount; ++contract) {
+            const std::optional<double>& loss =
+                match.byContract[static_cast<std::size_t>(contract)];
+            analysed_->setItem(row, FirstContractColumn + contract,
+                               NumberItem(loss ? OneDecimal(*loss) : QStringLiteral("-")));
+        }
+        ++row;
+    }
+    analysed_->resizeColumnsToContents();
+    if (!any)
+        return;
+    // Room for up to three matches whole, the newest in view; more scroll.
+    analysed_->resizeRowsToContents();
+    const int rows = std::min(3, analysed_->rowCount());
+    analysed_->setMinimumHeight(
+        analysed_->horizontalHeader()->sizeHint().height() + rows * analysed_->rowHeight(0) +
+        analysed_->horizontalScrollBar()->sizeHint().height() + 2 * analysed_->frameWidth());
+    analysed_->scrollToBottom();
+}
+
 void StatisticsView::FitContractNames() {
     const QFontMetricsF metrics(contractAxis_->labelsFont());
     // Each name has its bars' width, less a little room between neighbours.
@@ -362,6 +425,10 @@ void StatisticsView::SetTextFont(const QFont& tableFont) {
     opponents_->setFont(font);
     opponents_->horizontalHeader()->setFont(font);
     opponents_->resizeColumnsToContents();
+    analysedCaption_->setFont(font);
+    analysed_->setFont(font);
+    analysed_->horizontalHeader()->setFont(font);
+    analysed_->resizeColumnsToContents();
     ApplyChartFont(*contractsChart_, font);
     ApplyChartFont(*totalsChart_, font);
     FitContractNames();

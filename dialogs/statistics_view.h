@@ -24,7 +24,9 @@ namespace mavo {
 // rate by opponents' kind, mean, best and worst total; for each contract the player's mean
 // points against the computer seats' mean, as bars; and the player's totals over the
 // finished matches, their numbers along the axis and their dates above. Before the first
-// finished match a sentence says so in place of the charts.
+// finished match a sentence says so in place of the charts. Once a match has been analysed
+// in the Watch window, a table shows the player's expected loss per decision in each
+// analysed match, oldest first, over all contracts and in each.
 class StatisticsView : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ private:
     void ShowOpponents(const history::HistoryStatistics& statistics);
     void ShowContracts(const history::HistoryStatistics& statistics);
     void ShowTotals(const history::HistoryStatistics& statistics);
+    void ShowAnalysed(const history::HistoryStatistics& statistics);
     // The contracts' names on the chart: level when the widest fits its bars, else slanted.
     void FitContractNames();
 
@@ -74,6 +77,8 @@ private:
     QValueAxis* matchAxis_;
     QCategoryAxis* dateAxis_;
     QValueAxis* totalAxis_;
+    QLabel* analysedCaption_;
+    QTableWidget* analysed_;
 };
 
 } // namespace mavo

@@ -96,11 +96,28 @@ constexpr const char* Version4[] = {
     "ALTER TABLE matches ADD COLUMN undos INTEGER NOT NULL DEFAULT 0",
 };
 
+// Version 5. What the analysis in the Watch window found for each of the player's decisions
+// (a stored move of seat 0), so that a match is analysed once: the contract it was made in,
+// what was chosen and what was best (cards' numbers, or contracts), their expected points
+// and how many choices there were. Rows of moves taken back go with them.
+constexpr const char* Version5[] = {
+    R"(CREATE TABLE decision_costs (
+        match_id        INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+        move            INTEGER NOT NULL,
+        kind            TEXT NOT NULL CHECK (kind IN ('contract', 'card')),
+        contract_number INTEGER NOT NULL CHECK (contract_number BETWEEN 1 AND 32),
+        contract        INTEGER NOT NULL,
+        chosen          INTEGER NOT NULL,
+        best            INTEGER NOT NULL,
+        chosen_points   REAL NOT NULL,
+        best_points     REAL NOT NULL,
+        choices         INTEGER NOT NULL,
+        PRIMARY KEY (match_id, move)
+    ) WITHOUT ROWID)",
+};
+
 constexpr Migration Steps[] = {
-    {1, Version1},
-    {2, Version2},
-    {3, Version3},
-    {4, Version4},
+    {1, Version1}, {2, Version2}, {3, Version3}, {4, Version4}, {5, Version5},
 };
 
 } // namespace
@@ -113,6 +130,13 @@ bool HasUndosColumn(const QSqlDatabase& database) {
     QSqlQuery query(database);
     return query.exec(QStringLiteral(
                "SELECT count(*) FROM pragma_table_info('matches') WHERE name = 'undos'")) &&
+           query.next() && query.value(0).toInt() == 1;
+}
+
+bool HasAnalysisTable(const QSqlDatabase& database) {
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name = 'decision_costs'")) &&
            query.next() && query.value(0).toInt() == 1;
 }
 

@@ -9,9 +9,11 @@
 namespace mavo::history {
 
 // The schema version this build writes and reads (PRAGMA user_version).
-inline constexpr int SchemaVersion = 4;
+inline constexpr int SchemaVersion = 5;
 // The version that counts each match's undos (matches.undos).
 inline constexpr int UndosVersion = 4;
+// The version that keeps the analyses of the Watch window (decision_costs).
+inline constexpr int AnalysisVersion = 5;
 // Marks the file as this game's history (PRAGMA application_id, the bytes "Mavo"), so
 // that another program's SQLite file is told apart from a history.
 inline constexpr std::int32_t ApplicationId = 0x4d61766f;
@@ -32,6 +34,8 @@ void Migrate(const QSqlDatabase& database, int from, std::span<const Migration> 
 
 // Whether the matches table has the undos column: a history read as it is may be older.
 bool HasUndosColumn(const QSqlDatabase& database);
+// Whether the history keeps analyses (the decision_costs table).
+bool HasAnalysisTable(const QSqlDatabase& database);
 
 // The tables of the history, each with the version that made it.
 struct HistoryTable {
@@ -39,7 +43,8 @@ struct HistoryTable {
     int sinceVersion;
 };
 inline constexpr HistoryTable HistoryTables[] = {
-    {"matches", 1}, {"contracts", 1}, {"inputs", 1}, {"seats", 3}, {"deals", 3}, {"moves", 3},
+    {"matches", 1}, {"contracts", 1}, {"inputs", 1},         {"seats", 3},
+    {"deals", 3},   {"moves", 3},     {"decision_costs", 5},
 };
 
 } // namespace mavo::history

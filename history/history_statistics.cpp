@@ -153,6 +153,57 @@ bool ReadTotals(const QSqlDatabase& database, HistoryStatistics& statistics, QSt
     return true;
 }
 
+bool ReadAnalysed(const QSqlDatabase& database, HistoryStatistics& statistics, QString& error,
+                  bool leaveOut) {
+    std::optional<QSqlQuery> query =
+        Run(database,
+            QStringLiteral("SELECT matches.id, matches.started_utc, d.contract, COUNT(*), "
+                           "  SUM(d.best_points - d.chosen_points) "
+                           "FROM decision_costs AS d JOIN %1 ON matches.id = d.match_id "
+                           "WHERE d.choices > 1 "
+                           "GROUP BY matches.id, d.contract "
+                           "ORDER BY matches.started_utc, matches.id")
+                .arg(MatchesTable(leaveOut)),
+            error);
+    if (!query)
+        return false;
+    // Each match's rows come together: a contract each, summed up into the match's figure.
+    std::optional<qint64> current;
+    double lostInAll = 0;
+    const auto close = [&] {
+        if (!current)
+            return;
+        AnalysedMatchLoss& match = statistics.analysed.back();
+        if (match.decisions == 0) {
+            statistics.analysed.pop_back();
+            return;
+        }
+        match.lossPerDecision = lostInAll / match.decisions;
+    };
+    while (query->next()) {
+        const qint64 id = query->value(0).toLongLong();
+        if (current != id) {
+            close();
+            current = id;
+            statistics.analysed.push_back({ParseHistoryTime(query->value(1).toString())});
+            lostInAll = 0;
+        }
+        const int contract = query->value(2).toInt();
+        const std::optional<int> decisions = IntValue(query->value(3));
+        const std::optional<double> loss = FiniteValue(query->value(4));
+        // A contract this program does not know, or a figure no analysis gives, is left out.
+        if (contract < 0 || contract >= ContractCount || !decisions || *decisions <= 0 || !loss ||
+            *loss < 0)
+            continue;
+        AnalysedMatchLoss& match = statistics.analysed.back();
+        match.decisions += *decisions;
+        lostInAll += *loss;
+        match.byContract[static_cast<std::size_t>(contract)] = *loss / *decisions;
+    }
+    close();
+    return true;
+}
+
 } // namespace
 
 QDateTime ParseHistoryTime(const QString& text) {
@@ -170,10 +221,12 @@ HistoryRead<HistoryStatistics> LoadHistoryStatistics(const QSqlDatabase& databas
     // the game goes on writing.
     QSqlDatabase connection = database;
     const bool snapshot = connection.transaction();
-    const bool complete = ReadOverview(database, statistics, read.error, leaveOut) &&
-                          ReadOpponents(database, statistics, read.error, leaveOut) &&
-                          ReadContracts(database, statistics, read.error, leaveOut) &&
-                          ReadTotals(database, statistics, read.error, leaveOut);
+    const bool complete =
+        ReadOverview(database, statistics, read.error, leaveOut) &&
+        ReadOpponents(database, statistics, read.error, leaveOut) &&
+        ReadContracts(database, statistics, read.error, leaveOut) &&
+        ReadTotals(database, statistics, read.error, leaveOut) &&
+        (!HasAnalysisTable(database) || ReadAnalysed(database, statistics, read.error, leaveOut));
     if (snapshot)
         connection.rollback();
     if (complete)

@@ -37,6 +37,16 @@ struct TotalAt {
     int total = 0;
 };
 
+// An analysed match on the player's time line: the expected points the player's decisions
+// gave away on average, over all of them and in each contract (none for a contract without
+// an analysed decision). Only decisions with a choice count: a forced move costs nothing.
+struct AnalysedMatchLoss {
+    QDateTime started;
+    int decisions = 0;
+    double lossPerDecision = 0;
+    std::array<std::optional<double>, ContractCount> byContract{};
+};
+
 // The player's record over the whole history. Totals, places and wins count finished
 // matches only; the contract comparison counts every contract that was played to its
 // end, in matches finished or not.
@@ -53,6 +63,8 @@ struct HistoryStatistics {
     std::array<ContractComparison, ContractCount> contracts{};
     // Finished matches, oldest first; a total beyond any total is left out.
     std::vector<TotalAt> totals;
+    // Matches analysed in the Watch window, finished or not, oldest first.
+    std::vector<AnalysedMatchLoss> analysed;
 };
 
 // What a read of the history gives: the value, or why there is none.

@@ -218,6 +218,14 @@ void MatchRecorder::TakeBack(int fromMove) {
     remove.bindValue(QStringLiteral(":match"), *matchId_);
     remove.bindValue(QStringLiteral(":from"), fromMove);
     Execute(remove, path);
+    // What an analysis found for the moves taken back no longer holds.
+    QSqlQuery forget = Prepare(
+        connection,
+        QStringLiteral("DELETE FROM decision_costs WHERE match_id = :match AND move >= :from"),
+        path);
+    forget.bindValue(QStringLiteral(":match"), *matchId_);
+    forget.bindValue(QStringLiteral(":from"), fromMove);
+    Execute(forget, path);
     QSqlQuery count = Prepare(connection,
                               QStringLiteral("UPDATE matches SET undos = undos + 1, "
                                              "last_played_utc = :now WHERE id = :id"),

@@ -29,6 +29,57 @@
     </message>
 </context>
 <context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>Contract %1: choosing %2 cost %3 expected points; %4 was better.</source>
+        <translation>Spiel %1: Die Wahl von %2 kostete %3 erwartete Punkte; %4 wäre besser gewesen.</translation>
+    </message>
+    <message>
+        <source>Contract %1, %2: the %3 cost %4 expected points; the %5 was better.</source>
+        <translation>Spiel %1, %2: %3 kostete %4 erwartete Punkte; %5 wäre besser gewesen.</translation>
+    </message>
+    <message>
+        <source>Analysis: the best contract to choose.</source>
+        <translation>Analyse: das beste Spiel, das zu wählen war.</translation>
+    </message>
+    <message>
+        <source>Analysis: choosing %1 cost %2 expected points; %3 was better.</source>
+        <translation>Analyse: Die Wahl von %1 kostete %2 erwartete Punkte; %3 wäre besser gewesen.</translation>
+    </message>
+    <message>
+        <source>Analysis: the best card to play.</source>
+        <translation>Analyse: die beste Karte, die zu spielen war.</translation>
+    </message>
+    <message>
+        <source>Analysis: the %1 cost %2 expected points; the %3 was better.</source>
+        <translation>Analyse: %1 kostete %2 erwartete Punkte; %3 wäre besser gewesen.</translation>
+    </message>
+    <message>
+        <source>No decision cost more than %1 expected points.</source>
+        <translation>Keine Entscheidung kostete mehr als %1 erwartete Punkte.</translation>
+    </message>
+    <message>
+        <source>1 decision cost %1 expected points, in %2.</source>
+        <translation>1 Entscheidung kostete %1 erwartete Punkte, in %2.</translation>
+    </message>
+    <message>
+        <source>%1 decisions cost %2 expected points; most in %3.</source>
+        <translation>%1 Entscheidungen kosteten %2 erwartete Punkte; die meisten in %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 decisions analysed.</source>
+        <translation>%1 von %2 Entscheidungen analysiert.</translation>
+    </message>
+    <message>
+        <source>This match was stored before every seat&apos;s moves were kept: it cannot be analysed.</source>
+        <translation>Diese Partie wurde gespeichert, bevor die Züge aller Plätze aufbewahrt wurden: Sie kann nicht analysiert werden.</translation>
+    </message>
+    <message>
+        <source>This match cannot be analysed: its stored moves do not all replay.</source>
+        <translation>Diese Partie kann nicht analysiert werden: Nicht alle ihre gespeicherten Züge lassen sich nachspielen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quorvel Help</source>
@@ -108,6 +159,21 @@ Das Spiel läuft diesmal ohne Verlauf weiter.</translation>
     <message>
         <source>The match on the table</source>
         <translation>Die Partie auf dem Tisch</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAnalysis</name>
+    <message>
+        <source>move %1 of the history does not fit the match</source>
+        <translation>Zug %1 des Verlaufs passt nicht zur Partie</translation>
+    </message>
+    <message>
+        <source>the match was stored before every seat&apos;s moves were kept</source>
+        <translation>die Partie wurde gespeichert, bevor die Züge aller Plätze aufbewahrt wurden</translation>
+    </message>
+    <message>
+        <source>a deal of the history is not a whole deck</source>
+        <translation>ein Blatt des Verlaufs ist kein ganzes Kartenspiel</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1231,22 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>Leave out matches with Undo</source>
         <translation>Partien mit „Rückgängig“ auslassen</translation>
     </message>
+    <message>
+        <source>Expected points lost per decision in analysed matches</source>
+        <translation>Erwartete verlorene Punkte je Entscheidung in analysierten Partien</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmGameChooser</name>
@@ -1313,6 +1395,34 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>%v of %m decisions</source>
+        <translation>%v von %m Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Costly decisions</source>
+        <translation>Teure Entscheidungen</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: %1.</source>
+        <translation>Die Analyse wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>The analysis could not be kept in the history: %1</source>
+        <translation>Die Analyse konnte nicht im Verlauf gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Stop Analysis</source>
+        <translation>Analyse anhalten</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,57 @@
     </message>
 </context>
 <context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>Contract %1: choosing %2 cost %3 expected points; %4 was better.</source>
+        <translation>Contrat %1&#xa0;: choisir %2 a coûté %3 points espérés&#xa0;; %4 aurait été meilleur.</translation>
+    </message>
+    <message>
+        <source>Contract %1, %2: the %3 cost %4 expected points; the %5 was better.</source>
+        <translation>Contrat %1, %2&#xa0;: la carte %3 a coûté %4 points espérés&#xa0;; la carte %5 aurait été meilleure.</translation>
+    </message>
+    <message>
+        <source>Analysis: the best contract to choose.</source>
+        <translation>Analyse&#xa0;: le meilleur contrat à choisir.</translation>
+    </message>
+    <message>
+        <source>Analysis: choosing %1 cost %2 expected points; %3 was better.</source>
+        <translation>Analyse&#xa0;: choisir %1 a coûté %2 points espérés&#xa0;; %3 aurait été meilleur.</translation>
+    </message>
+    <message>
+        <source>Analysis: the best card to play.</source>
+        <translation>Analyse&#xa0;: la meilleure carte à jouer.</translation>
+    </message>
+    <message>
+        <source>Analysis: the %1 cost %2 expected points; the %3 was better.</source>
+        <translation>Analyse&#xa0;: la carte %1 a coûté %2 points espérés&#xa0;; la carte %3 aurait été meilleure.</translation>
+    </message>
+    <message>
+        <source>No decision cost more than %1 expected points.</source>
+        <translation>Aucune décision n&apos;a coûté plus de %1 points espérés.</translation>
+    </message>
+    <message>
+        <source>1 decision cost %1 expected points, in %2.</source>
+        <translation>1 décision a coûté %1 points espérés, en %2.</translation>
+    </message>
+    <message>
+        <source>%1 decisions cost %2 expected points; most in %3.</source>
+        <translation>%1 décisions ont coûté %2 points espérés&#xa0;; la plupart en %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 decisions analysed.</source>
+        <translation>%1 décisions sur %2 analysées.</translation>
+    </message>
+    <message>
+        <source>This match was stored before every seat&apos;s moves were kept: it cannot be analysed.</source>
+        <translation>Cette partie a été enregistrée avant que les coups de chaque place soient conservés&#xa0;: elle ne peut pas être analysée.</translation>
+    </message>
+    <message>
+        <source>This match cannot be analysed: its stored moves do not all replay.</source>
+        <translation>Cette partie ne peut pas être analysée&#xa0;: ses coups enregistrés ne se rejouent pas tous.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quorvel Help</source>
@@ -108,6 +159,21 @@ Le jeu continue sans historique cette fois-ci.</translation>
     <message>
         <source>The match on the table</source>
         <translation>La partie sur la table</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAnalysis</name>
+    <message>
+        <source>move %1 of the history does not fit the match</source>
+        <translation>le coup %1 de l&apos;historique ne convient pas à la partie</translation>
+    </message>
+    <message>
+        <source>the match was stored before every seat&apos;s moves were kept</source>
+        <translation>la partie a été enregistrée avant que les coups de chaque place soient conservés</translation>
+    </message>
+    <message>
+        <source>a deal of the history is not a whole deck</source>
+        <translation>une donne de l&apos;historique n&apos;est pas un jeu complet</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1231,22 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>Leave out matches with Undo</source>
         <translation>Exclure les parties avec «&#xa0;Annuler&#xa0;»</translation>
     </message>
+    <message>
+        <source>Expected points lost per decision in analysed matches</source>
+        <translation>Points espérés perdus par décision dans les parties analysées</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmGameChooser</name>
@@ -1313,6 +1395,34 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Étape %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>%v of %m decisions</source>
+        <translation>%v décisions sur %m</translation>
+    </message>
+    <message>
+        <source>Costly decisions</source>
+        <translation>Décisions coûteuses</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: %1.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The analysis could not be kept in the history: %1</source>
+        <translation>L&apos;analyse n&apos;a pas pu être conservée dans l&apos;historique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stop Analysis</source>
+        <translation>Arrêter l&apos;analyse</translation>
     </message>
 </context>
 </TS>

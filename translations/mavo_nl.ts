@@ -29,6 +29,57 @@
     </message>
 </context>
 <context>
+    <name>AnalysisWords</name>
+    <message>
+        <source>Contract %1: choosing %2 cost %3 expected points; %4 was better.</source>
+        <translation>Contract %1: de keuze voor %2 kostte %3 verwachte punten; %4 was beter.</translation>
+    </message>
+    <message>
+        <source>Contract %1, %2: the %3 cost %4 expected points; the %5 was better.</source>
+        <translation>Contract %1, %2: de %3 kostte %4 verwachte punten; de %5 was beter.</translation>
+    </message>
+    <message>
+        <source>Analysis: the best contract to choose.</source>
+        <translation>Analyse: het beste contract om te kiezen.</translation>
+    </message>
+    <message>
+        <source>Analysis: choosing %1 cost %2 expected points; %3 was better.</source>
+        <translation>Analyse: de keuze voor %1 kostte %2 verwachte punten; %3 was beter.</translation>
+    </message>
+    <message>
+        <source>Analysis: the best card to play.</source>
+        <translation>Analyse: de beste kaart om te spelen.</translation>
+    </message>
+    <message>
+        <source>Analysis: the %1 cost %2 expected points; the %3 was better.</source>
+        <translation>Analyse: de %1 kostte %2 verwachte punten; de %3 was beter.</translation>
+    </message>
+    <message>
+        <source>No decision cost more than %1 expected points.</source>
+        <translation>Geen enkele beslissing kostte meer dan %1 verwachte punten.</translation>
+    </message>
+    <message>
+        <source>1 decision cost %1 expected points, in %2.</source>
+        <translation>1 beslissing kostte %1 verwachte punten, in %2.</translation>
+    </message>
+    <message>
+        <source>%1 decisions cost %2 expected points; most in %3.</source>
+        <translation>%1 beslissingen kostten %2 verwachte punten; de meeste in %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 decisions analysed.</source>
+        <translation>%1 van %2 beslissingen geanalyseerd.</translation>
+    </message>
+    <message>
+        <source>This match was stored before every seat&apos;s moves were kept: it cannot be analysed.</source>
+        <translation>Deze partij is opgeslagen voordat de zetten van alle plaatsen werden bewaard: ze kan niet worden geanalyseerd.</translation>
+    </message>
+    <message>
+        <source>This match cannot be analysed: its stored moves do not all replay.</source>
+        <translation>Deze partij kan niet worden geanalyseerd: niet al haar opgeslagen zetten laten zich naspelen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quorvel Help</source>
@@ -108,6 +159,21 @@ Het spel gaat deze keer verder zonder geschiedenis.</translation>
     <message>
         <source>The match on the table</source>
         <translation>De partij op tafel</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAnalysis</name>
+    <message>
+        <source>move %1 of the history does not fit the match</source>
+        <translation>zet %1 van de geschiedenis past niet bij de partij</translation>
+    </message>
+    <message>
+        <source>the match was stored before every seat&apos;s moves were kept</source>
+        <translation>de partij is opgeslagen voordat de zetten van alle plaatsen werden bewaard</translation>
+    </message>
+    <message>
+        <source>a deal of the history is not a whole deck</source>
+        <translation>een deling van de geschiedenis is geen volledig kaartspel</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1231,22 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>Leave out matches with Undo</source>
         <translation>Partijen met ongedaan maken weglaten</translation>
     </message>
+    <message>
+        <source>Expected points lost per decision in analysed matches</source>
+        <translation>Verwachte verloren punten per beslissing in geanalyseerde partijen</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Partij</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Beslissingen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>mavo::TfrmGameChooser</name>
@@ -1313,6 +1395,34 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Stap %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyseren</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>%v of %m decisions</source>
+        <translation>%v van %m beslissingen</translation>
+    </message>
+    <message>
+        <source>Costly decisions</source>
+        <translation>Dure beslissingen</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: %1.</source>
+        <translation>De analyse is gestopt: %1.</translation>
+    </message>
+    <message>
+        <source>The analysis could not be kept in the history: %1</source>
+        <translation>De analyse kon niet in de geschiedenis worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>Stop Analysis</source>
+        <translation>Analyse stoppen</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,9 @@ void TfrmMavo::WatchMatch(mavo::HistoryDialog& dialog, const QString& path, qint
     const mavo::WatchLook look{canvas_.BrushColor, canvas_.Font, canvas_.FontColor,
                                cardTable_.TrickPauseMs};
     mavo::WatchWindow watch(path, id, look, ImageList, &dialog);
+    // An analysis is written through the game's own connection to the history.
+    if (const mavo::history::HistoryDatabase* database = history_.Database())
+        watch.KeepAnalysesIn(*database);
     watch.exec();
     // Continued from the viewer: as Continue in the History window.
     if (watch.ContinueChosen())

@@ -4,8 +4,12 @@
 #include "dialogs/shown_text.h"
 #include "dialogs/table_texts.h"
 #include "geometry/watch_layout.h"
+#include "history/analysis_store.h"
 #include "history/history_database.h"
 #include "history/history_failure.h"
+#include "ui/analysis_words.h"
+#include "ui/marked_slider.h"
+#include "ui/match_analyser.h"
 #include "ui/table_view.h"
 #include "ui/watch_words.h"
 
@@ -14,6 +18,8 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -21,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace mavo {
 
@@ -53,7 +60,8 @@ int PaceOf(const history::MatchStep& step, int trickPauseMs) {
 
 WatchWindow::WatchWindow(const QString& historyPath, qint64 id, const WatchLook& look,
                          CardImages& images, QWidget* owner)
-    : QDialog(owner), look_(look), canvas_(WatchSize, look.TableColour), table_(canvas_, images) {
+    : QDialog(owner), historyPath_(historyPath), look_(look), canvas_(WatchSize, look.TableColour),
+      table_(canvas_, images) {
     setObjectName(QStringLiteral("frmWatch"));
     setWindowTitle(tr("Watch"));
     canvas_.Font = look.Font;
@@ -71,7 +79,15 @@ WatchWindow::WatchWindow(const QString& historyPath, qint64 id, const WatchLook&
     ShowStep(0);
 }
 
-WatchWindow::~WatchWindow() = default;
+WatchWindow::~WatchWindow() {
+    // Closed while it analyses: what was found so far is kept all the same.
+    if (analyser_ == nullptr)
+        return;
+    analyser_->Finish();
+    for (const history::DecisionCost& cost : analyser_->TakeWeighed())
+        unsaved_.push_back(cost);
+    StoreUnsaved();
+}
 
 void WatchWindow::Load(const QString& historyPath, qint64 id) {
     try {
@@ -84,11 +100,23 @@ void WatchWindow::Load(const QString& historyPath, qint64 id) {
             return;
         }
         match_ = std::move(*match);
+        // An analysis that cannot be read is one not made yet: the match is shown all the same.
+        try {
+            analysis_ = history::LoadAnalysis(database, match_);
+        } catch (const history::HistoryFailure&) {
+            analysis_ = {};
+        }
     } catch (const history::HistoryFailure& failure) {
         readProblem_ = tr("The history could not be read: %1").arg(failure.detail());
         return;
     }
     steps_ = history::StepsOf(match_);
+    decisions_ = static_cast<int>(history::PlayerDecisions(match_).size());
+    notAnalysable_ = NotAnalysableText(steps_, true);
+}
+
+bool WatchWindow::Analysing() const {
+    return analyser_ != nullptr && analyser_->Running();
 }
 
 QString WatchWindow::Problem() const {
@@ -112,7 +140,7 @@ void WatchWindow::BuildControls() {
     totalsLine_ = Line(this, "lblTotals");
     stepLine_ = Line(this, "lblStep");
 
-    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_ = new MarkedSlider(this);
     slider_->setObjectName(QStringLiteral("sldSteps"));
     slider_->setAccessibleName(tr("Steps of the match"));
     // The keys are the window's own; the slider is for the mouse.
@@ -128,6 +156,8 @@ void WatchWindow::BuildControls() {
     sheet_->ShowAsPart();
     sheet_->SetTextFont(look_.Font);
     sheet_->setMinimumWidth(470);
+
+    BuildAnalysis();
 
     auto* buttons = new QDialogButtonBox(this);
     play_ = buttons->addButton(tr("Play"), QDialogButtonBox::ActionRole);
@@ -145,6 +175,10 @@ void WatchWindow::BuildControls() {
             accept();
         });
     }
+    analyse_ = buttons->addButton(tr("Analyse"), QDialogButtonBox::ActionRole);
+    analyse_->setObjectName(QStringLiteral("btnAnalyse"));
+    analyse_->setFocusPolicy(Qt::NoFocus);
+    connect(analyse_, &QPushButton::clicked, this, &WatchWindow::ToggleAnalysis);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setFocusPolicy(Qt::NoFocus);
@@ -157,11 +191,17 @@ void WatchWindow::BuildControls() {
     left->addWidget(totalsLine_);
     left->addWidget(view_);
     left->addWidget(stepLine_);
+    left->addWidget(verdictLine_);
     left->addWidget(slider_);
+    left->addWidget(progress_);
+    left->addWidget(analysisLine_);
     left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(sheet_, 3);
+    right->addWidget(costly_, 2);
     auto* sides = new QHBoxLayout;
     sides->addLayout(left);
-    sides->addWidget(sheet_, 1);
+    sides->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(problem_);
     layout->addLayout(sides, 1);
@@ -186,7 +226,173 @@ void WatchWindow::BuildControls() {
         ShowStep(steps_.steps.empty() ? 0 : steps_.steps.size() - 1);
     });
     AddKey(QKeySequence(Qt::Key_Space), [this] { TogglePlay(); });
+    AddKey(QKeySequence(Qt::Key_A), [this] { ToggleAnalysis(); });
+    AddKey(QKeySequence(Qt::Key_F8), [this] { ToCostly(1); });
+    AddKey(QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { ToCostly(-1); });
     view_->setFocus();
+    UpdateAnalysis();
+}
+
+void WatchWindow::BuildAnalysis() {
+    verdictLine_ = Line(this, "lblVerdict");
+    analysisLine_ = Line(this, "lblAnalysis");
+    analysisLine_->setWordWrap(true);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("barAnalysis"));
+    progress_->setAccessibleName(tr("Analysis"));
+    progress_->setFormat(tr("%v of %m decisions"));
+    progress_->setVisible(false);
+    costly_ = new QListWidget(this);
+    costly_->setObjectName(QStringLiteral("lstCostly"));
+    costly_->setAccessibleName(tr("Costly decisions"));
+    // The window's keys stay the window's: the list is for the mouse, F8 for the keys.
+    costly_->setFocusPolicy(Qt::NoFocus);
+    costly_->setWordWrap(true);
+    costly_->setVisible(false);
+    connect(costly_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const std::optional<std::size_t> step = steps_.StepOfMove(item->data(Qt::UserRole).toInt());
+        if (step) {
+            playTimer_.stop();
+            ShowStep(*step);
+        }
+    });
+    analyser_ = new MatchAnalyser(this);
+    connect(analyser_, &MatchAnalyser::Weighed, this, &WatchWindow::TakeWeighed);
+    connect(analyser_, &MatchAnalyser::Ended, this, &WatchWindow::AnalysisEnded);
+}
+
+void WatchWindow::ToggleAnalysis() {
+    if (analyser_->Running()) {
+        analyser_->Stop();
+        analyse_->setEnabled(false);
+        return;
+    }
+    // A match that cannot be analysed, or one analysed whole, has nothing to run (the key
+    // A does what the greyed button would).
+    if (!analyse_->isEnabled())
+        return;
+    analysisProblem_.clear();
+    progress_->setRange(0, std::max(1, decisions_ - static_cast<int>(analysis_.decisions.size())));
+    progress_->setValue(0);
+    progress_->setVisible(true);
+    analyser_->Start(match_, analysis_);
+    analyse_->setEnabled(true);
+    UpdateAnalysis();
+}
+
+void WatchWindow::TakeWeighed(int done, int total) {
+    for (const history::DecisionCost& cost : analyser_->TakeWeighed()) {
+        analysis_.decisions.push_back(cost);
+        unsaved_.push_back(cost);
+    }
+    std::sort(analysis_.decisions.begin(), analysis_.decisions.end(),
+              [](const auto& a, const auto& b) { return a.move < b.move; });
+    progress_->setRange(0, total);
+    progress_->setValue(done);
+    UpdateAnalysis();
+}
+
+void WatchWindow::AnalysisEnded(const QString& problem) {
+    TakeWeighed(progress_->value(), progress_->maximum());
+    progress_->setVisible(false);
+    QStringList problems;
+    if (!problem.isEmpty())
+        problems << tr("The analysis stopped: %1.").arg(problem);
+    const QString storeFailure = StoreUnsaved();
+    if (!storeFailure.isEmpty())
+        problems << tr("The analysis could not be kept in the history: %1").arg(storeFailure);
+    analysisProblem_ = problems.join(QLatin1Char(' '));
+    UpdateAnalysis();
+}
+
+QString WatchWindow::StoreUnsaved() {
+    if (unsaved_.empty())
+        return {};
+    try {
+        if (keepIn_ != nullptr) {
+            history::StoreDecisionCosts(*keepIn_, match_.summary.id, unsaved_);
+        } else {
+            const history::HistoryDatabase database(historyPath_);
+            history::StoreDecisionCosts(database, match_.summary.id, unsaved_);
+        }
+    } catch (const history::HistoryFailure& failure) {
+        return failure.detail();
+    }
+    unsaved_.clear();
+    return {};
+}
+
+void WatchWindow::UpdateAnalysis() {
+    const bool running = analyser_->Running();
+    const bool whole = static_cast<int>(analysis_.decisions.size()) >= decisions_;
+    analyse_->setText(running ? tr("Stop Analysis") : tr("Analyse"));
+    // While it runs the button stops it, until pressed once.
+    if (!running)
+        analyse_->setEnabled(notAnalysable_.isEmpty() && readProblem_.isEmpty() && !whole);
+
+    QString line = notAnalysable_;
+    if (line.isEmpty() && !analysis_.decisions.empty())
+        line = AnalysisSummaryText(analysis_, decisions_);
+    if (!analysisProblem_.isEmpty())
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + analysisProblem_;
+    analysisLine_->setText(line);
+    analysisLine_->setVisible(!line.isEmpty());
+
+    const std::vector<history::DecisionCost> costly = analysis_.Costly();
+    if (static_cast<int>(costly.size()) != costlyShown_) {
+        costlyShown_ = static_cast<int>(costly.size());
+        costly_->clear();
+        for (const history::DecisionCost& cost : costly) {
+            auto* item = new QListWidgetItem(CostlyDecisionText(cost), costly_);
+            item->setData(Qt::UserRole, cost.move);
+        }
+        costly_->setVisible(!costly.empty());
+        MarkCostlyOnShow();
+        std::vector<int> marks;
+        for (const history::DecisionCost& cost : costly) {
+            if (const std::optional<std::size_t> step = steps_.StepOfMove(cost.move))
+                marks.push_back(static_cast<int>(*step));
+        }
+        slider_->SetMarks(std::move(marks));
+    }
+    verdictLine_->setText(Verdict());
+}
+
+void WatchWindow::MarkCostlyOnShow() {
+    const int move = steps_.steps.empty() ? -1 : steps_.steps[current_].move;
+    for (int row = 0; row < costly_->count(); ++row) {
+        if (move >= 0 && costly_->item(row)->data(Qt::UserRole).toInt() == move) {
+            costly_->setCurrentRow(row);
+            costly_->scrollToItem(costly_->item(row));
+            return;
+        }
+    }
+    costly_->setCurrentRow(-1);
+}
+
+QString WatchWindow::Verdict() const {
+    if (steps_.steps.empty())
+        return {};
+    const history::DecisionCost* cost = analysis_.Of(steps_.steps[current_].move);
+    return cost == nullptr ? QString() : VerdictText(*cost);
+}
+
+void WatchWindow::ToCostly(int direction) {
+    playTimer_.stop();
+    std::vector<std::size_t> steps;
+    for (const history::DecisionCost& cost : analysis_.Costly()) {
+        if (const std::optional<std::size_t> step = steps_.StepOfMove(cost.move))
+            steps.push_back(*step);
+    }
+    if (direction > 0) {
+        const auto next = std::upper_bound(steps.begin(), steps.end(), current_);
+        if (next != steps.end())
+            ShowStep(*next);
+        return;
+    }
+    const auto before = std::lower_bound(steps.begin(), steps.end(), current_);
+    if (before != steps.begin())
+        ShowStep(*std::prev(before));
 }
 
 void WatchWindow::AddKey(const QKeySequence& key, std::function<void()> act) {
@@ -273,7 +479,7 @@ void WatchWindow::UpdateLines() {
         stepLine_->setText(steps_.Agrees() && readProblem_.isEmpty()
                                ? tr("Nothing of this match has been played yet.")
                                : QString());
-        for (QLabel* line : {contractLine_, turnLine_, trickLine_, totalsLine_})
+        for (QLabel* line : {contractLine_, turnLine_, trickLine_, totalsLine_, verdictLine_})
             line->clear();
         description = stepLine_->text();
     } else {
@@ -284,9 +490,12 @@ void WatchWindow::UpdateLines() {
         totalsLine_->setText(TotalsLine(step));
         stepLine_->setText(
             tr("Step %1 of %2: %3").arg(current_ + 1).arg(steps_.steps.size()).arg(StepText(step)));
-        description = QStringList{stepLine_->text(), contractLine_->text(), turnLine_->text(),
-                                  trickLine_->text(), totalsLine_->text()}
-                          .join(QLatin1Char(' '));
+        verdictLine_->setText(Verdict());
+        MarkCostlyOnShow();
+        QStringList parts{stepLine_->text(), verdictLine_->text(), contractLine_->text(),
+                          turnLine_->text(), trickLine_->text(),   totalsLine_->text()};
+        parts.removeAll(QString());
+        description = parts.join(QLatin1Char(' '));
     }
     if (description != view_->accessibleDescription()) {
         view_->setAccessibleDescription(description);

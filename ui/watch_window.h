@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/match_analysis.h"
 #include "history/match_steps.h"
 #include "history/stored_match.h"
 #include "ui/table_canvas.h"
@@ -15,12 +16,18 @@
 
 class CardImages;
 class QLabel;
+class QListWidget;
+class QProgressBar;
 class QPushButton;
-class QSlider;
 class TableView;
 
 namespace mavo {
 
+namespace history {
+class HistoryDatabase;
+}
+class MarkedSlider;
+class MatchAnalyser;
 class ScoreSheetWindow;
 
 // How the viewer draws and paces the match: the table's own colour, font and text colour,
@@ -46,6 +53,15 @@ struct WatchLook {
 // does not replay, the window names the first move that does not fit and shows what
 // comes before it. An unfinished match can be continued: the window then closes with
 // ContinueChosen().
+//
+// Analyse (or the key A) has the Strong level's search weigh each of the player's decisions from
+// what the player saw then (MatchAnalyser, on a thread of its own, with a progress bar; pressed
+// again, or A, it stops and keeps what it found). What it finds is kept in the history, so the
+// window shows it at once when it opens again (what was found is written when the analysis
+// ends or is stopped, and when the window closes): a summary of the match, the decisions that
+// cost more than CostlyDecisionPoints marked under the slider and in a list that jumps to each (F8
+// and Shift+F8 walk them), and for the step on show what the analysis says of it. A match whose
+// stored moves do not all replay is not analysed, and the window says why.
 class WatchWindow : public QDialog {
     Q_OBJECT
 public:
@@ -67,6 +83,14 @@ public:
     // The player chose to continue the match.
     bool ContinueChosen() const { return continueChosen_; }
     const TableCanvas& Canvas() const { return canvas_; }
+    // What the analysis has found so far, and whether it is running.
+    const history::MatchAnalysis& Analysis() const { return analysis_; }
+    bool Analysing() const;
+    // How many of the player's decisions the match holds: what a whole analysis weighs.
+    int DecisionsToWeigh() const { return decisions_; }
+    // The analysis is written through this open history (the game's own), rather than
+    // through a connection of the window's own, opened when there is something to write.
+    void KeepAnalysesIn(const history::HistoryDatabase& database) { keepIn_ = &database; }
 
 private:
     void Load(const QString& historyPath, qint64 id);
@@ -80,7 +104,22 @@ private:
     void PlayNext();
     void Redraw();
     void UpdateLines();
+    void BuildAnalysis();
+    void ToggleAnalysis();
+    void TakeWeighed(int done, int total);
+    void AnalysisEnded(const QString& problem);
+    // Writes what the history does not hold yet; why it could not, if it could not.
+    QString StoreUnsaved();
+    // The summary, the list of costly decisions and the button, after the analysis grew.
+    void UpdateAnalysis();
+    // The next (or the previous) costly decision after the step on show.
+    void ToCostly(int direction);
+    // The costly decision on show, if it is one, stands out in the list.
+    void MarkCostlyOnShow();
+    // What the analysis says of the step on show; empty when it says nothing.
+    QString Verdict() const;
 
+    QString historyPath_;
     history::StoredMatch match_;
     history::MatchSteps steps_;
     QString readProblem_;
@@ -98,10 +137,25 @@ private:
     QLabel* trickLine_ = nullptr;
     QLabel* totalsLine_ = nullptr;
     QLabel* stepLine_ = nullptr;
-    QSlider* slider_ = nullptr;
+    MarkedSlider* slider_ = nullptr;
     QPushButton* play_ = nullptr;
     QPushButton* continue_ = nullptr;
     ScoreSheetWindow* sheet_ = nullptr;
+    history::MatchAnalysis analysis_;
+    // Weighed, and not written into the history yet.
+    std::vector<history::DecisionCost> unsaved_;
+    const history::HistoryDatabase* keepIn_ = nullptr;
+    int decisions_ = 0;
+    // Why the match cannot be analysed; why the last run stopped short or was not kept.
+    QString notAnalysable_;
+    QString analysisProblem_;
+    int costlyShown_ = -1;
+    MatchAnalyser* analyser_ = nullptr;
+    QPushButton* analyse_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* analysisLine_ = nullptr;
+    QLabel* verdictLine_ = nullptr;
+    QListWidget* costly_ = nullptr;
     QTimer playTimer_;
     QTimer sheetTimer_;
 };

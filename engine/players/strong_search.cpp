@@ -11,50 +11,52 @@ namespace mavo::players {
 namespace {
 
 // Deals the unseen cards `samples` times and, in each deal, plays every candidate slot out
-// from `start` to the contract's end (the same deals for every candidate); the candidate
-// best for the seat's own score on average wins.
-int BestOnAverage(const SeatKnowledge& knowledge, const HiddenCards& hidden, ContractState start,
-                  int samples, const std::vector<int>& slots) {
+// from `start` to the contract's end (the same deals for every candidate), summing the
+// seat's own points for each.
+CandidateValues ValuesOnAverage(const SeatKnowledge& knowledge, const HiddenCards& hidden,
+                                ContractState start, int samples, std::vector<int> slots) {
     Pcg32 random(SeedOf(knowledge));
-    std::vector<std::int64_t> totals(slots.size(), 0);
+    CandidateValues values;
+    values.totals.assign(slots.size(), 0);
+    values.candidates = std::move(slots);
+    values.samples = samples;
     const CardSet own = HandSet(knowledge.hand);
     for (int sample = 0; sample < samples; ++sample) {
         start.Hands = SampleHiddenHands(hidden, random);
         start.Hands[knowledge.seat] = own;
-        for (std::size_t i = 0; i < slots.size(); ++i) {
+        for (std::size_t i = 0; i < values.candidates.size(); ++i) {
             ContractState game = start;
-            game.Play(knowledge.hand[slots[i]]);
+            game.Play(knowledge.hand[values.candidates[i]]);
             PlayOut(game);
-            totals[i] += game.Points[knowledge.seat];
+            values.totals[i] += game.Points[knowledge.seat];
         }
     }
-    return BestSlot(slots, totals);
+    return values;
+}
+
+int BestOf(const CandidateValues& values) {
+    return BestSlot(values.candidates, values.totals);
 }
 
 } // namespace
 
-int StrongSearch::TrickSlot(const SeatKnowledge& knowledge) const {
-    const std::vector<int> slots = LegalTrickSlots(knowledge);
-    if (slots.size() == 1)
-        return slots.front();
-
-    return BestOnAverage(knowledge, HiddenCardsOf(knowledge, true), TrickStart(knowledge),
-                         budget_.trickSamples, slots);
+CandidateValues StrongSearch::TrickValues(const SeatKnowledge& knowledge) const {
+    return ValuesOnAverage(knowledge, HiddenCardsOf(knowledge, true), TrickStart(knowledge),
+                           budget_.trickSamples, LegalTrickSlots(knowledge));
 }
 
-int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
-    const std::vector<int> slots = LegalLaySlots(knowledge);
-    if (slots.size() == 1)
-        return slots.front();
-
+CandidateValues StrongSearch::LayValues(const SeatKnowledge& knowledge) const {
     const HiddenCards hidden = HiddenCardsOf(knowledge, false);
-    return BestOnAverage(knowledge, hidden, LayStart(knowledge, hidden), budget_.laySamples, slots);
+    return ValuesOnAverage(knowledge, hidden, LayStart(knowledge, hidden), budget_.laySamples,
+                           LegalLaySlots(knowledge));
 }
 
-int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
-    const std::vector<int> open = OpenContracts(knowledge);
-    if (open.size() == 1)
-        return open.front();
+CandidateValues StrongSearch::ContractValues(const SeatKnowledge& knowledge) const {
+    CandidateValues values;
+    values.candidates = OpenContracts(knowledge);
+    values.totals.assign(values.candidates.size(), 0);
+    values.samples = budget_.contractSamples;
+    const std::vector<int>& open = values.candidates;
 
     HiddenCards hidden;
     hidden.seat = knowledge.seat;
@@ -64,7 +66,6 @@ int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
     const int seat = knowledge.seat;
 
     Pcg32 random(SeedOf(knowledge));
-    std::vector<std::int64_t> totals(open.size(), 0);
     for (int sample = 0; sample < budget_.contractSamples; ++sample) {
         std::array<CardSet, SeatCount> hands = SampleHiddenHands(hidden, random);
         hands[seat] = own;
@@ -75,20 +76,36 @@ int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
             game.Chooser = seat;
             game.Start();
             PlayOut(game);
-            totals[i] += game.Points[seat];
+            values.totals[i] += game.Points[seat];
         }
     }
     // Every contract is played once by each chooser anyway: what counts is how much
     // better than an average hand this one does in it.
     for (std::size_t i = 0; i < open.size(); ++i)
-        totals[i] -=
+        values.totals[i] -=
             static_cast<std::int64_t>(budget_.contractSamples) * ContractTotal(open[i]) / SeatCount;
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < open.size(); ++i) {
-        if (totals[i] > totals[best])
-            best = i;
-    }
-    return open[best];
+    return values;
+}
+
+int StrongSearch::TrickSlot(const SeatKnowledge& knowledge) const {
+    const std::vector<int> slots = LegalTrickSlots(knowledge);
+    if (slots.size() == 1)
+        return slots.front();
+    return BestOf(TrickValues(knowledge));
+}
+
+int StrongSearch::LaySlot(const SeatKnowledge& knowledge) const {
+    const std::vector<int> slots = LegalLaySlots(knowledge);
+    if (slots.size() == 1)
+        return slots.front();
+    return BestOf(LayValues(knowledge));
+}
+
+int StrongSearch::Contract(const SeatKnowledge& knowledge) const {
+    const std::vector<int> open = OpenContracts(knowledge);
+    if (open.size() == 1)
+        return open.front();
+    return BestOf(ContractValues(knowledge));
 }
 
 } // namespace mavo::players

@@ -422,6 +422,34 @@ private slots:
         QVERIFY(timeLine.accessibleDescription().contains(QStringLiteral("8 finished matches")));
     }
 
+    // The analysed matches stand in a table of their own, oldest first, which is not there
+    // until a match has been analysed.
+    void statisticsShowTheLossPerDecisionOfAnalysedMatches() {
+        history::HistoryStatistics statistics;
+        statistics.played = statistics.finished = 2;
+        StatisticsView view;
+        view.ShowStatistics(statistics);
+        QVERIFY(Named<QTableWidget>(view, "tblAnalysed")->isHidden());
+
+        const QDateTime start(QDate(2026, 1, 1), QTime(20, 0), Qt::UTC);
+        history::AnalysedMatchLoss first{start, 40, 12.25, {}};
+        first.byContract[2] = 30.0;
+        history::AnalysedMatchLoss second{start.addDays(1), 10, 4.0, {}};
+        second.byContract[7] = 4.0;
+        statistics.analysed = {first, second};
+        view.ShowStatistics(statistics);
+        const auto& table = *Named<QTableWidget>(view, "tblAnalysed");
+        QVERIFY(!table.isHidden());
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.columnCount(), 3 + 8);
+        QCOMPARE(table.horizontalHeaderItem(3 + 2)->text(), QStringLiteral("Levate"));
+        QCOMPARE(table.item(0, 1)->text(), QStringLiteral("40"));
+        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("12.3"));
+        QCOMPARE(table.item(0, 3 + 2)->text(), QStringLiteral("30.0"));
+        QCOMPARE(table.item(0, 3 + 7)->text(), QStringLiteral("-"));
+        QCOMPARE(table.item(1, 3 + 7)->text(), QStringLiteral("4.0"));
+    }
+
     // Names too wide for their bars are slanted, never cut short; given room, they stand
     // level again. The categories stay the contracts' names.
     void statisticsNameEachContractWhole() {

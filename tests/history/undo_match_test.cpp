@@ -5,6 +5,7 @@
 #include "engine/mavo_table.h"
 #include "engine/seat_view.h"
 #include "engine/silent_host.h"
+#include "history/analysis_store.h"
 #include "history/history_database.h"
 #include "history/history_schema.h"
 #include "history/match_replay.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -371,13 +373,14 @@ private slots:
             QVERIFY(old.open());
             QSqlQuery query(old);
             QVERIFY(query.exec("ALTER TABLE matches DROP COLUMN undos"));
+            QVERIFY(query.exec("DROP TABLE decision_costs"));
             QVERIFY(query.exec("PRAGMA user_version = 3"));
             old.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("v3"));
 
         history_ = std::make_unique<HistoryDatabase>(path);
-        QCOMPARE(history_->Version(), 4);
+        QCOMPARE(history_->Version(), SchemaVersion);
         QVERIFY(!QFile::exists(HistoryDatabase::BackupPath(path, 3)));
         const std::optional<StoredMatch> after = LoadMatch(*history_, id);
         QVERIFY(after);
@@ -391,6 +394,22 @@ private slots:
         QVERIFY(after->seatKinds == before->seatKinds);
         QCOMPARE(VerifyReplay(*after), 2);
 
+        // An analysis of the player's decisions: the one taken back goes with it.
+        const std::optional<std::size_t> point = UndoPoint(*after);
+        QVERIFY(point && *point > 0);
+        std::vector<DecisionCost> costs;
+        for (const int move : PlayerDecisions(*after)) {
+            const MatchMove& stored = after->moves[static_cast<std::size_t>(move)];
+            costs.push_back({.move = move,
+                             .contractChoice = stored.kind == MatchMove::Kind::Contract,
+                             .contractNumber = 1,
+                             .contract = Wist,
+                             .chosen = stored.value,
+                             .best = stored.value,
+                             .choices = 1});
+        }
+        StoreDecisionCosts(*history_, id, costs);
+
         writer_.emplace(*history_);
         writer_->ResumeMatch(*after);
         const std::optional<StoredMatch> cut = writer_->TakeBackLastDecision();
@@ -398,6 +417,13 @@ private slots:
         QCOMPARE(StoredUndos(*history_, id), 1);
         QVERIFY(cut->moves.size() < before->moves.size());
         QCOMPARE(StoredMoves(*history_, id), static_cast<int>(cut->moves.size()));
+        const MatchAnalysis kept = LoadAnalysis(*history_, *cut);
+        QCOMPARE(kept.decisions.size(), costs.size() - 1);
+        QVERIFY(std::all_of(kept.decisions.begin(), kept.decisions.end(),
+                            [&](const DecisionCost& cost) { return cost.move < int(*point); }));
+        QSqlQuery rows(history_->Connection());
+        QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM decision_costs")) && rows.next());
+        QCOMPARE(rows.value(0).toInt(), static_cast<int>(costs.size()) - 1);
     }
 
 private:
