@@ -229,6 +229,9 @@ void WatchWindow::BuildControls() {
     AddKey(QKeySequence(Qt::Key_A), [this] { ToggleAnalysis(); });
     AddKey(QKeySequence(Qt::Key_F8), [this] { ToCostly(1); });
     AddKey(QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { ToCostly(-1); });
+    // The table takes every plain key for itself, Escape included; the viewer closes on it
+    // as dialogs do.
+    AddKey(QKeySequence(Qt::Key_Escape), [this] { reject(); });
     view_->setFocus();
     UpdateAnalysis();
 }

@@ -16,6 +16,7 @@
 #include "ui/watch_words.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -214,6 +215,11 @@ private slots:
         const QWidget* table = window.findChild<QWidget*>(QStringLiteral("tblWatched"));
         QVERIFY(table->accessibleDescription().contains(StepText(trick)));
         QVERIFY(table->accessibleDescription().contains(TotalsLine(trick)));
+
+        // Escape closes the viewer, as its Close button does, whatever has the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
     }
 
     void aTamperedHistoryIsShownUpToItsFirstBadMoveAndLeftAsItWas() {
