@@ -1,0 +1,29 @@
+#include "tools/server/wrong_code_limit.h"
+
+namespace mavo::server {
+
+void WrongCodeLimit::Forget(std::deque<qint64>& times) const {
+    const qint64 now = clock_.elapsed();
+    while (!times.empty() && now - times.front() >= WindowMs)
+        times.pop_front();
+}
+
+bool WrongCodeLimit::MustWait(const QString& address) {
+    const auto found = wrong_.find(address);
+    if (found == wrong_.end())
+        return false;
+    Forget(*found);
+    if (found->empty()) {
+        wrong_.erase(found);
+        return false;
+    }
+    return static_cast<int>(found->size()) >= MaxWrong;
+}
+
+void WrongCodeLimit::CountWrong(const QString& address) {
+    std::deque<qint64>& times = wrong_[address];
+    Forget(times);
+    times.push_back(clock_.elapsed());
+}
+
+} // namespace mavo::server
