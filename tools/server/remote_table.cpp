@@ -118,7 +118,6 @@ std::string RemoteTable::Join(LineChannel* channel, const QString& name, const Q
                          ",\"matches\":" + std::to_string(matches_) + "}\n";
     channel->Send(answer);
     Log("seat " + std::to_string(seat) + " taken by " + channel->Peer().toStdString());
-    Flush();
     TableNews news;
     news.event = "joined";
     news.by = seat;
@@ -163,7 +162,6 @@ void RemoteTable::AskOrWait(int seat) {
         const std::optional<AskKind> kind = AskedKind();
         if (!kind)
             return;
-        Flush();
         place.asked = true;
         TableNews news;
         news.event = "ask";
@@ -178,7 +176,6 @@ void RemoteTable::AskOrWait(int seat) {
     news.event = "waiting";
     news.by = seat;
     Tell(news);
-    Flush();
 }
 
 void RemoteTable::QueueDrive() {
@@ -196,7 +193,6 @@ void RemoteTable::Drive() {
         return;
     try {
         Step();
-        Flush();
     } catch (const std::exception& error) {
         Fail(error.what());
     }
@@ -218,7 +214,6 @@ void RemoteTable::Step() {
     }
     if (simulation_.MatchOver()) {
         simulation_.FinishMatch();
-        Flush();
         if (simulation_.MatchesPlayed() >= matches_) {
             End("The last match is over; the table closes.");
             return;
@@ -283,7 +278,6 @@ void RemoteTable::OnLine(int seat, const QByteArray& line) {
             simulation_.Press();
         else
             simulation_.Resume();
-        Flush();
     } catch (const std::exception& error) {
         Fail(error.what());
         return;
@@ -305,7 +299,6 @@ void RemoteTable::OnClosed(int seat, LineChannel* channel, const QString& reason
     news.event = "left";
     news.by = seat;
     Tell(news);
-    Flush();
     if (heldSeat_ == seat)
         AskOrWait(seat);
 }
@@ -320,14 +313,12 @@ void RemoteTable::TakeOver(int seat) {
     news.event = "taken_over";
     news.by = seat;
     Tell(news);
-    Flush();
     if (heldSeat_ != seat)
         return;
     heldSeat_ = -1;
     try {
         if (seat != HumanSeat || AskedKind() == AskKind::Contract)
             simulation_.Resume();
-        Flush();
     } catch (const std::exception& error) {
         Fail(error.what());
         return;
@@ -336,7 +327,6 @@ void RemoteTable::TakeOver(int seat) {
 }
 
 void RemoteTable::End(const std::string& notice) {
-    Flush();
     done_ = true;
     TableNews news;
     news.event = "closed";
@@ -357,16 +347,7 @@ void RemoteTable::Fail(const std::string& why) {
     emit Failed(QString::fromStdString(why));
 }
 
-void RemoteTable::Tell(TableNews news) {
-    Flush();
-    pending_ = std::move(news);
-}
-
-void RemoteTable::Flush() {
-    if (!pending_)
-        return;
-    const TableNews news = std::move(*pending_);
-    pending_.reset();
+void RemoteTable::Tell(const TableNews& news) {
     for (int seat = 0; seat < SeatCount; ++seat)
         SendTo(seat, news);
 }
@@ -394,6 +375,11 @@ void RemoteTable::EventShown(const Match& /*table*/, const MatchEvent& event) {
         break;
     case Kind::ContractChosen:
         news.event = "chosen";
+        // The captions the table shows once the choice is shown.
+        captions_ = simulation_.Table().Captions;
+        captions_->Game = event.contract;
+        captions_->HandSeat = -1;
+        captions_->HandName.clear();
         break;
     case Kind::TurnBegins:
         return;
@@ -404,6 +390,9 @@ void RemoteTable::EventShown(const Match& /*table*/, const MatchEvent& event) {
     case Kind::TrickWon:
         news.event = "trick";
         news.value = event.value;
+        captions_ = simulation_.Table().Captions;
+        captions_->HandSeat = event.seat;
+        captions_->HandName = simulation_.Table().Seats[event.seat].Name;
         break;
     case Kind::Passed:
         news.event = "passed";
@@ -423,14 +412,15 @@ void RemoteTable::EventShown(const Match& /*table*/, const MatchEvent& event) {
         news.event = "match_ended";
         break;
     }
-    Tell(std::move(news));
+    Tell(news);
+    captions_.reset();
 }
 
 void RemoteTable::MessageShown(MessageKind /*kind*/, const std::string& text) {
     TableNews news;
     news.event = "notice";
     news.notice = text;
-    Tell(std::move(news));
+    Tell(news);
 }
 
 } // namespace mavo::server

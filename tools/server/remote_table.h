@@ -87,9 +87,8 @@ private:
     void End(const std::string& notice);
     void Fail(const std::string& why);
 
-    // The news waiting to be told, with the table as it stands once the event is shown.
-    void Tell(TableNews news);
-    void Flush();
+    // Tells every seat the news, with the table as it stands.
+    void Tell(const TableNews& news);
     void SendTo(int seat, const TableNews& news, const AskKind* ask = nullptr);
 
     // MatchObserver: what the seats are told.
@@ -102,7 +101,8 @@ private:
     std::array<Seat, SeatCount> seats_;
     SeatNames names_;
     sim::ObserverList observers_;
-    std::optional<TableNews> pending_;
+    // While an event is told: the captions the table shows once it has been shown.
+    std::optional<TableCaptions> captions_;
     std::array<std::int32_t, SeatCount> points_{};
     sim::Simulation simulation_;
     int heldSeat_ = -1; // the seat whose decision the table waits for
