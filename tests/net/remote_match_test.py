@@ -4,31 +4,19 @@ for the same seed and players, and no seat told a card of another seat's hand.""
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from server_harness import Client, Server, WAIT, binary, in_threads, play_out  # noqa: E402
+from server_harness import (Client, Server, binary, in_threads, play_out,  # noqa: E402
+                            sim_run)
 
 SERVER = binary("MAVO_SERVER")
-SIM = binary("MAVO_SIM")
 EXAMPLE = binary("MAVO_EXAMPLE_PLAYER")
 GLUE = binary("MAVO_REMOTE_PLAYER")
-
-
-def sim_run(directory, seed, matches, players):
-    """mavo-sim's trace and summary for the seats, remote ones played by the example."""
-    records = os.path.join(directory, "records")
-    os.mkdir(records)
-    trace = os.path.join(directory, "sim.trace")
-    seats = ["external:python3 " + EXAMPLE if kind == "remote" else kind for kind in players]
-    done = subprocess.run([SIM, "--seed", str(seed), "--matches", str(matches), "--records",
-                           records, "--trace", trace, "--players", ",".join(seats)],
-                          capture_output=True, text=True, timeout=WAIT * 4, check=True)
-    with open(trace, encoding="utf-8") as file:
-        return file.read(), done.stdout
 
 
 def comparable(summary):
@@ -48,9 +36,9 @@ class RemoteMatches(unittest.TestCase):
                                       server.code, "--name", names[seat], "--",
                                       "python3", EXAMPLE])
                     for seat, kind in enumerate(players) if kind == "remote"]
-            status, out, err = server.finish(timeout=WAIT * 4)
+            status, out, err = server.finish(timeout=120)
             for player in glue:
-                self.assertEqual(player.wait(timeout=WAIT), 0)
+                self.assertEqual(player.wait(timeout=30), 0)
             self.assertEqual(status, 0, err)
             with open(trace, encoding="utf-8") as file:
                 served = file.read()
@@ -63,6 +51,26 @@ class RemoteMatches(unittest.TestCase):
 
     def test_remote_bots_beside_computer_seats(self):
         self.play_with_glue(11, 2, ["remote", "classic", "remote", "policy"])
+
+    @unittest.skipUnless(shutil.which("openssl"), "openssl makes the test certificate")
+    def test_a_table_over_tls(self):
+        with tempfile.TemporaryDirectory() as directory:
+            cert, key = (os.path.join(directory, name) for name in ("cert.pem", "key.pem"))
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                            "-keyout", key, "-out", cert, "-days", "1", "-subj",
+                            "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+                           check=True, capture_output=True, timeout=60)
+            server = Server(SERVER, "--players", "remote,classic,classic,classic",
+                            "--tls-cert", cert, "--tls-key", key)
+            # The glue checks the host's certificate against the one made here.
+            glue = subprocess.run([sys.executable, GLUE, "127.0.0.1", str(server.port),
+                                   server.code, "--tls", "--ca", cert, "--",
+                                   "python3", EXAMPLE], capture_output=True, text=True,
+                                  timeout=120)
+            status, out, err = server.finish()
+            self.assertEqual(glue.returncode, 0, glue.stderr)
+            self.assertEqual(status, 0, err)
+            self.assertIn("matches 1, contracts 32", out)
 
 
 # The keys a seat's line may hold; a new key is a new way to tell a seat something, and

@@ -101,6 +101,8 @@ class Client:
         return self.read_until(lambda message: False) is None
 
     def close(self):
+        # The reader holds the socket open too: both go.
+        self.reader.close()
         self.socket.close()
 
 
@@ -156,3 +158,16 @@ def in_threads(functions):
 
 def binary(name):
     return os.environ[name]
+
+
+def sim_run(directory, seed, matches, players):
+    """mavo-sim's trace and summary for the seats, remote ones played by the example."""
+    records = os.path.join(directory, "records")
+    os.mkdir(records)
+    trace = os.path.join(directory, "sim.trace")
+    seats = ["external:python3 " + binary("MAVO_EXAMPLE_PLAYER") if kind == "remote" else kind for kind in players]
+    done = subprocess.run([binary("MAVO_SIM"), "--seed", str(seed), "--matches", str(matches), "--records",
+                           records, "--trace", trace, "--players", ",".join(seats)],
+                          capture_output=True, text=True, timeout=WAIT * 4, check=True)
+    with open(trace, encoding="utf-8") as file:
+        return file.read(), done.stdout
