@@ -124,6 +124,8 @@ void Print(const char* what, const std::vector<double>& times) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The dispatcher the server uses, for the thousands of bot sockets here too.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
     if (argc < 4) {
         std::fprintf(stderr, "usage: remote_tables SERVER TABLES SECONDS [CPU [THINK_MS]]\n");

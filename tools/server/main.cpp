@@ -211,6 +211,10 @@ int main(int argc, char** argv) {
         std::cerr << "mavo-server: " << parsed.error << "; " << Usage << '\n';
         return ExitUsage;
     }
+    // Qt's own poll dispatcher serves thousands of sockets with less bookkeeping per
+    // event than GLib's, which registers and drops a source for every write.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
     try {
         return Run(application, parsed.options);
