@@ -2,6 +2,7 @@
 or closed with its reason in the server's log, and the table plays on to its end."""
 
 import os
+import signal
 import socket
 import sys
 import tempfile
@@ -228,6 +229,32 @@ class ComingBack(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertNotIn("played by the computer", err)
 
+    def test_a_seat_left_before_the_match_starts_is_free_again(self):
+        server = Server(SERVER, "--players", "remote,remote,classic,classic")
+        try:
+            leaving = Client(server.port)
+            self.assertEqual(leaving.join(server.code)["seat"], 0)
+            leaving.close()
+            staying = Client(server.port)
+            # The seat is free once the server has seen the first friend go.
+            for _ in range(100):
+                seat = staying.join(server.code)
+                if seat.get("seat") == 0:
+                    break
+                staying.close()
+                time.sleep(0.02)
+                staying = Client(server.port)
+            self.assertEqual(seat.get("seat"), 0)
+            other = Client(server.port)
+            self.assertEqual(other.join(server.code)["seat"], 1)
+            in_threads([lambda: play_out(staying), lambda: play_out(other)])
+            staying.close()
+            other.close()
+            status, _, err = server.finish()
+        finally:
+            server.kill()
+        self.assertEqual(status, 0, err)
+
     def test_a_computer_plays_a_seat_until_its_friend_comes_back(self):
         server = Server(SERVER, "--players", "remote,remote,classic,classic", "--takeover", "0.2")
         try:
@@ -260,6 +287,26 @@ class ComingBack(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertIn("seat 0 is played by the computer", err)
         self.assertTrue(asked_again.is_set())
+
+
+class HostCloses(unittest.TestCase):
+    def test_the_host_closing_ends_the_match_for_everyone_with_a_notice(self):
+        server = Server(SERVER, "--players", "remote,remote,classic,classic")
+        try:
+            friends = [Client(server.port), Client(server.port)]
+            for friend in friends:
+                friend.join(server.code)
+            friends[0].read_until(lambda message: "ask" in message)
+            server.process.send_signal(signal.SIGTERM)
+            for friend in friends:
+                last = friend.read_until(lambda message: message.get("event") == "closed")
+                self.assertIn("The host has closed the table.", last["notice"])
+                self.assertTrue(friend.closed())
+                friend.close()
+            status, _, err = server.finish()
+        finally:
+            server.kill()
+        self.assertEqual(status, 0, err)
 
 
 if __name__ == "__main__":

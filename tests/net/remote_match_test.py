@@ -5,6 +5,7 @@ import json
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -71,6 +72,26 @@ class RemoteMatches(unittest.TestCase):
             self.assertEqual(glue.returncode, 0, glue.stderr)
             self.assertEqual(status, 0, err)
             self.assertIn("matches 1, contracts 32", out)
+
+
+class History(unittest.TestCase):
+    def test_the_server_keeps_its_matches_in_the_history(self):
+        with tempfile.TemporaryDirectory() as directory:
+            path = os.path.join(directory, "history.sqlite")
+            server = Server(SERVER, "--players", "remote,classic,strong,classic",
+                            "--history", path)
+            client = Client(server.port)
+            client.join(server.code)
+            play_out(client)
+            client.close()
+            status, _, err = server.finish()
+            self.assertEqual(status, 0, err)
+            with sqlite3.connect(path) as history:
+                kinds = history.execute("SELECT kind FROM seats ORDER BY seat").fetchall()
+                contracts = history.execute("SELECT count(*) FROM contracts").fetchone()
+            self.assertEqual([kind for (kind,) in kinds], ["remote", "classic", "strong",
+                                                           "classic"])
+            self.assertEqual(contracts, (32,))
 
 
 # The keys a seat's line may hold; a new key is a new way to tell a seat something, and

@@ -16,6 +16,9 @@ namespace mavo::server {
 
 namespace {
 
+// How long the last lines to the friends may take once the table has ended.
+constexpr std::chrono::milliseconds ClosingGrace{5'000};
+
 void Log(const std::string& text) {
     std::cerr << "mavo-server: " << text << '\n';
 }
@@ -293,8 +296,15 @@ void RemoteTable::OnClosed(int seat, LineChannel* channel, const QString& reason
         return;
     place.channel = nullptr;
     place.asked = false;
-    if (done_)
+    if (done_) {
+        FinishOnceClosed();
         return;
+    }
+    if (!started_) {
+        // Before the match the seat is free again for whoever joins next.
+        place.token.clear();
+        names_[seat] = seat == HumanSeat ? DefaultHumanName : ComputerNames[seat];
+    }
     TableNews news;
     news.event = "left";
     news.by = seat;
@@ -339,6 +349,24 @@ void RemoteTable::End(const std::string& notice) {
         SendTo(seat, news);
         place.channel->CloseAfterSending(QString::fromStdString(notice));
     }
+    // A friend that does not take its last lines does not hold the end up for long.
+    QTimer::singleShot(ClosingGrace, this, [this] {
+        for (Seat& place : seats_) {
+            if (place.channel != nullptr)
+                place.channel->Close(QStringLiteral("it did not take the table's last lines"));
+        }
+    });
+    FinishOnceClosed();
+}
+
+void RemoteTable::FinishOnceClosed() {
+    if (finished_)
+        return;
+    for (const Seat& place : seats_) {
+        if (place.channel != nullptr)
+            return;
+    }
+    finished_ = true;
     emit Finished();
 }
 

@@ -56,6 +56,7 @@ public:
     void Close(const std::string& notice);
 
 signals:
+    // The table has ended and its last lines have gone out.
     void Finished();
     // The table cannot go on (a fault of the engine or of the records).
     void Failed(const QString& why);
@@ -85,6 +86,8 @@ private:
     void OnClosed(int seat, LineChannel* channel, const QString& reason);
     void TakeOver(int seat);
     void End(const std::string& notice);
+    // Finished, once every friend's connection has closed.
+    void FinishOnceClosed();
     void Fail(const std::string& why);
 
     // Tells every seat the news, with the table as it stands.
@@ -108,6 +111,7 @@ private:
     int heldSeat_ = -1; // the seat whose decision the table waits for
     bool started_ = false;
     bool done_ = false;
+    bool finished_ = false;
     bool driveQueued_ = false;
 };
 
