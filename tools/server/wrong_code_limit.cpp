@@ -1,5 +1,7 @@
 #include "tools/server/wrong_code_limit.h"
 
+#include <iterator>
+
 namespace mavo::server {
 
 void WrongCodeLimit::Forget(std::deque<qint64>& times) const {
@@ -21,6 +23,14 @@ bool WrongCodeLimit::MustWait(const QString& address) {
 }
 
 void WrongCodeLimit::CountWrong(const QString& address) {
+    // Addresses whose wrong codes are all old go, so that many guessing addresses do not
+    // grow the list without end.
+    if (wrong_.size() >= SweepAt) {
+        for (auto it = wrong_.begin(); it != wrong_.end();) {
+            Forget(*it);
+            it = it->empty() ? wrong_.erase(it) : std::next(it);
+        }
+    }
     std::deque<qint64>& times = wrong_[address];
     Forget(times);
     times.push_back(clock_.elapsed());

@@ -14,6 +14,8 @@ class WrongCodeLimit {
 public:
     static constexpr int MaxWrong = 5;
     static constexpr qint64 WindowMs = 60'000;
+    // How many addresses are kept before the old ones are swept out.
+    static constexpr qsizetype SweepAt = 4096;
 
     WrongCodeLimit() { clock_.start(); }
     bool MustWait(const QString& address);
