@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -46,6 +47,8 @@ struct Bot {
 
 struct Table {
     std::vector<std::unique_ptr<Bot>> bots;
+    int joined = 0;
+    std::function<void()> seated; // once all four have their seats
 };
 
 std::vector<double> roundTrips;
@@ -73,6 +76,8 @@ int NumberAfter(const QByteArray& line, const char* key) {
 void OnLine(Bot& bot, const QByteArray& line) {
     if (bot.seat < 0) {
         bot.seat = NumberAfter(line, "{\"seat\":");
+        if (++bot.table->joined == 4)
+            bot.table->seated();
         return;
     }
     // Only an ask is read whole: the bots must cost the server's core nothing of theirs.
@@ -164,14 +169,19 @@ int main(int argc, char** argv) {
     }
     const qint64 idleKiB = ResidentKiB(process.processId());
 
+    // One table's bots join at a time, as the server lets one address hold only a few
+    // connections that have not joined yet.
     std::vector<std::unique_ptr<Table>> tables;
-    unsigned seed = 1;
-    for (const QString& code : codes) {
+    std::function<void()> seatNextTable = [&] {
+        if (tables.size() == static_cast<std::size_t>(tableCount))
+            return;
+        const QByteArray code = codes.at(static_cast<qsizetype>(tables.size())).toUtf8();
         auto table = std::make_unique<Table>();
+        table->seated = [&seatNextTable] { seatNextTable(); };
         for (int seat = 0; seat < 4; ++seat) {
             auto bot = std::make_unique<Bot>();
             bot->table = table.get();
-            bot->random.seed(seed++);
+            bot->random.seed(static_cast<unsigned>(tables.size() * 4 + seat + 1));
             Bot* raw = bot.get();
             QObject::connect(&raw->socket, &QTcpSocket::readyRead, [raw] {
                 raw->buffer += raw->socket.readAll();
@@ -184,10 +194,20 @@ int main(int argc, char** argv) {
             });
             raw->socket.connectToHost(QStringLiteral("127.0.0.1"), port);
             raw->socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            raw->socket.write("{\"join\":\"" + code.toUtf8() + "\",\"name\":\"Bot\"}\n");
+            raw->socket.write("{\"join\":\"" + code + "\",\"name\":\"Bot\"}\n");
             table->bots.push_back(std::move(bot));
         }
         tables.push_back(std::move(table));
+    };
+    seatNextTable();
+    QElapsedTimer seating;
+    seating.start();
+    while (tables.size() < static_cast<std::size_t>(tableCount) || tables.back()->joined < 4) {
+        if (seating.elapsed() > 60'000) {
+            std::fprintf(stderr, "remote_tables: the bots could not all join\n");
+            return 1;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
 
     qint64 playingKiB = -1;

@@ -73,6 +73,16 @@ def five_wrong_codes(server, client):
     right.close()
 
 
+def many_waiting(server, client):
+    waiting = [Client(server.port) for _ in range(15)]  # sixteen with the case's client
+    one_more = Client(server.port)
+    refused = one_more.read()
+    assert is_error(refused) and "too many connections" in refused["error"]
+    assert one_more.closed()
+    for other in waiting + [one_more]:
+        other.close()
+
+
 REFUSED = [
     # case, what the client does, what the log says
     ("wrong code", wrong_code, "refused: wrong code"),
@@ -81,6 +91,8 @@ REFUSED = [
     ("a line over 64 KiB before joining", long_line_before_join, "a line over 64 KiB"),
     ("an unknown seat token", unknown_token, "refused: no seat has that token"),
     ("five wrong codes in a minute", five_wrong_codes, "too many wrong codes"),
+    ("seventeen connections waiting to join", many_waiting,
+     "too many connections that have not joined"),
 ]
 
 

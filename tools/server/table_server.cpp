@@ -59,6 +59,22 @@ void TableServer::incomingConnection(qintptr descriptor) {
 void TableServer::Welcome() {
     while (QTcpSocket* socket = nextPendingConnection()) {
         auto* channel = new LineChannel(socket, limits_, this);
+        const QString address = channel->Address();
+        if (waiting_.value(address) >= MaxWaitingPerAddress) {
+            Refuse(channel, "too many connections from your address wait to join",
+                   QStringLiteral("its address holds too many connections that have not joined"));
+            continue;
+        }
+        ++waiting_[address];
+        // Counted until the join line comes or the connection ends before it.
+        auto counted = std::make_shared<bool>(true);
+        const auto uncount = [this, address, counted] {
+            if (!*counted)
+                return;
+            *counted = false;
+            if (--waiting_[address] <= 0)
+                waiting_.remove(address);
+        };
         auto* joinTimer = new QTimer(channel);
         joinTimer->setSingleShot(true);
         connect(joinTimer, &QTimer::timeout, channel, [this, channel] {
@@ -69,18 +85,21 @@ void TableServer::Welcome() {
         // Only the first line is the join line; after it the table reads the channel.
         auto joined = std::make_shared<QMetaObject::Connection>();
         *joined = connect(channel, &LineChannel::LineReceived, this,
-                          [this, channel, joinTimer, joined](const QByteArray& line) {
+                          [this, channel, joinTimer, joined, uncount](const QByteArray& line) {
                               disconnect(*joined);
                               joinTimer->stop();
+                              uncount();
                               OnJoinLine(channel, line);
                           });
-        connect(channel, &LineChannel::Closed, this, [channel, joined](const QString& reason) {
-            // A client that closes before it has a seat is only logged here; a seated one
-            // by its table.
-            if (*joined)
-                std::cerr << "mavo-server: client " << channel->Peer().toStdString()
-                          << " closed before joining: " << reason.toStdString() << '\n';
-        });
+        connect(channel, &LineChannel::Closed, this,
+                [channel, joined, uncount](const QString& reason) {
+                    uncount();
+                    // A client that closes before it has a seat is only logged here; a seated one
+                    // by its table.
+                    if (*joined)
+                        std::cerr << "mavo-server: client " << channel->Peer().toStdString()
+                                  << " closed before joining: " << reason.toStdString() << '\n';
+                });
     }
 }
 

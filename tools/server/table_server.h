@@ -3,6 +3,7 @@
 #include "tools/server/line_channel.h"
 #include "tools/server/wrong_code_limit.h"
 
+#include <QHash>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTcpServer>
@@ -21,6 +22,9 @@ class RemoteTable;
 class TableServer : public QTcpServer {
     Q_OBJECT
 public:
+    // The most connections one address may hold open before they have joined.
+    static constexpr int MaxWaitingPerAddress = 16;
+
     struct Tls {
         QSslCertificate certificate;
         QSslKey key;
@@ -43,6 +47,8 @@ private:
     std::chrono::milliseconds joinTimeout_;
     std::optional<Tls> tls_;
     WrongCodeLimit wrongCodes_;
+    // Connections of each address that have not joined yet.
+    QHash<QString, int> waiting_;
 };
 
 } // namespace mavo::server
