@@ -53,6 +53,10 @@ class RemoteMatches(unittest.TestCase):
     def test_remote_bots_beside_computer_seats(self):
         self.play_with_glue(11, 2, ["remote", "classic", "remote", "policy"])
 
+    def test_a_table_without_remote_seats_starts_at_once(self):
+        # The simulated presser at the human seat, as mavo-sim plays by default.
+        self.play_with_glue(2, 3, ["random", "classic", "classic", "classic"])
+
     @unittest.skipUnless(shutil.which("openssl"), "openssl makes the test certificate")
     def test_a_table_over_tls(self):
         with tempfile.TemporaryDirectory() as directory:

@@ -77,6 +77,8 @@ RemoteTable::RemoteTable(const TableSetup& setup, QString code, QObject* parent)
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this, seat] { TakeOver(seat); });
     }
+    // A table without remote seats starts at once; any other once its friends are there.
+    QueueDrive();
 }
 
 RemoteTable::~RemoteTable() = default;
