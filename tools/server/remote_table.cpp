@@ -53,19 +53,18 @@ sim::SimulationSettings RemoteTable::Prepare(const TableSetup& setup) {
     if (setup.observer != nullptr)
         observers_.Add(*setup.observer);
     observers_.Add(*this);
-    RemoteTable& self = *this;
     sim::SimulationSettings settings;
     settings.seed = setup.seed;
     settings.recordsDir = setup.recordsDir;
     settings.seats = setup.seats;
-    settings.seatPlayer = [&self](int seat, ComputerPlayer& own) -> ComputerPlayer* {
-        Seat& place = self.seats_[static_cast<std::size_t>(seat)];
+    settings.seatPlayer = [this](int seat, ComputerPlayer& own) -> ComputerPlayer* {
+        Seat& place = seats_[static_cast<std::size_t>(seat)];
         if (!place.remote)
             return nullptr;
         place.player = std::make_unique<RemoteSeat>(own);
         return place.player.get();
     };
-    settings.decisionGate = [&self](int seat) { return self.Gate(seat); };
+    settings.decisionGate = [this](int seat) { return Gate(seat); };
     return settings;
 }
 
