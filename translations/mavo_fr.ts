@@ -118,7 +118,7 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
     <message>
         <source>the history cannot be played again</source>
-        <translation>l'historique ne peut pas être rejoué</translation>
+        <translation>l&apos;historique ne peut pas être rejoué</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@ Le jeu continue sans historique cette fois-ci.</translation>
     </message>
     <message>
         <source>the deal of contract %1 is not a whole deck of cards</source>
-        <translation>la donne du contrat %1 n'est pas un jeu complet</translation>
+        <translation>la donne du contrat %1 n&apos;est pas un jeu complet</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,14 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>Opponents</source>
         <translation>Adversaires</translation>
     </message>
+    <message>
+        <source>Host a Table…</source>
+        <translation>Ouvrir une table…</translation>
+    </message>
+    <message>
+        <source>Join a Table…</source>
+        <translation>Rejoindre une table…</translation>
+    </message>
 </context>
 <context>
     <name>WatchWords</name>
@@ -676,7 +684,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>%1 loses the turn to a seven.</source>
-        <translation>%1 passe son tour à cause d'un sept.</translation>
+        <translation>%1 passe son tour à cause d&apos;un sept.</translation>
     </message>
     <message>
         <source>Contract %1 is over.</source>
@@ -737,15 +745,15 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>This match was stored before every seat&apos;s moves were kept. Played again from its seed it no longer agrees with the history (%1), so only its score sheet is shown.</source>
-        <translation>Cette partie a été enregistrée avant que les coups de chaque place soient conservés. Rejouée à partir de sa graine, elle ne concorde plus avec l'historique (%1)&#xa0;; seule sa feuille de score est donc affichée.</translation>
+        <translation>Cette partie a été enregistrée avant que les coups de chaque place soient conservés. Rejouée à partir de sa graine, elle ne concorde plus avec l&apos;historique (%1)&#xa0;; seule sa feuille de score est donc affichée.</translation>
     </message>
     <message>
         <source>Move %1 of the history (%2) does not fit: %3. The match is shown up to the move before it.</source>
-        <translation>Le coup %1 de l'historique (%2) ne convient pas&#xa0;: %3. La partie est affichée jusqu'au coup précédent.</translation>
+        <translation>Le coup %1 de l&apos;historique (%2) ne convient pas&#xa0;: %3. La partie est affichée jusqu&apos;au coup précédent.</translation>
     </message>
     <message>
         <source>The history does not agree with the game here: %1. The match is shown up to this point.</source>
-        <translation>L'historique ne concorde pas avec le jeu ici&#xa0;: %1. La partie est affichée jusqu'à ce point.</translation>
+        <translation>L&apos;historique ne concorde pas avec le jeu ici&#xa0;: %1. La partie est affichée jusqu&apos;à ce point.</translation>
     </message>
 </context>
 <context>
@@ -780,6 +788,48 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>the history could not be exported to %1: %2</source>
         <translation>l&apos;historique n&apos;a pas pu être exporté vers %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::FriendConnection</name>
+    <message>
+        <source>The connection to the host has ended.</source>
+        <translation>La connexion avec l&apos;hôte est terminée.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached: %1</source>
+        <translation>L&apos;hôte est injoignable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::FriendTableWindow</name>
+    <message>
+        <source>Remote Table</source>
+        <translation>Table à distance</translation>
+    </message>
+    <message>
+        <source>Remote table</source>
+        <translation>Table à distance</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Arrivée à la table…</translation>
+    </message>
+    <message>
+        <source>You have joined the table. The match starts when the host starts it.</source>
+        <translation>Vous êtes à la table. La partie commence quand l&apos;hôte la lance.</translation>
+    </message>
+    <message>
+        <source>The host refused: %1</source>
+        <translation>L&apos;hôte refuse : %1</translation>
+    </message>
+    <message>
+        <source>Your turn: play a card.</source>
+        <translation>À vous : jouez une carte.</translation>
+    </message>
+    <message>
+        <source>That card cannot be played now.</source>
+        <translation>Cette carte ne peut pas être jouée maintenant.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +960,72 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Watch</source>
         <translation>Revoir</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HostTableDialog</name>
+    <message>
+        <source>&amp;Open the Table</source>
+        <translation>&amp;Ouvrir la table</translation>
+    </message>
+    <message>
+        <source>&amp;Start the Match</source>
+        <translation>&amp;Commencer la partie</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Ouvrir une table</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>toutes les interfaces</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an IP address.</source>
+        <translation>« %1 » n&apos;est pas une adresse IP.</translation>
+    </message>
+    <message>
+        <source>The table cannot be opened: %1</source>
+        <translation>La table ne peut pas être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1 (port %2)</source>
+        <translation>Code pour rejoindre : %1 (port %2)</translation>
+    </message>
+    <message>
+        <source>(free: a computer player takes it)</source>
+        <translation>(libre : un joueur ordinateur la prend)</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::JoinTableDialog</name>
+    <message>
+        <source>Join a Table</source>
+        <translation>Rejoindre une table</translation>
+    </message>
+    <message>
+        <source>&amp;Host&apos;s address:</source>
+        <translation>Adresse de l&apos;&amp;hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Code:</source>
+        <translation>&amp;Code :</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Votre nom :</translation>
     </message>
 </context>
 <context>
@@ -1220,7 +1336,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>This match is no longer in the history.</source>
-        <translation>Cette partie n'est plus dans l'historique.</translation>
+        <translation>Cette partie n&apos;est plus dans l&apos;historique.</translation>
     </message>
     <message>
         <source>The history could not be read: %1</source>
@@ -1248,7 +1364,7 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
     <message>
         <source>Nothing of this match has been played yet.</source>
-        <translation>Rien de cette partie n'a encore été joué.</translation>
+        <translation>Rien de cette partie n&apos;a encore été joué.</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>

@@ -130,7 +130,18 @@ std::string RemoteTable::Join(LineChannel* channel, const QString& name, const Q
     if (heldSeat_ == seat)
         AskOrWait(seat);
     QueueDrive();
+    emit SeatsChanged();
     return {};
+}
+
+void RemoteTable::StartNow() {
+    if (started_)
+        return;
+    for (Seat& place : seats_) {
+        if (place.remote && place.token.isEmpty())
+            place.remote = false;
+    }
+    QueueDrive();
 }
 
 void RemoteTable::Close(const std::string& notice) {
@@ -306,6 +317,7 @@ void RemoteTable::OnClosed(int seat, LineChannel* channel, const QString& reason
         place.token.clear();
         names_[seat] = seat == HumanSeat ? DefaultHumanName : ComputerNames[seat];
     }
+    emit SeatsChanged();
     TableNews news;
     news.event = "left";
     news.by = seat;

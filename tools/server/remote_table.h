@@ -51,6 +51,13 @@ public:
     // the join answer; otherwise returns why not (the caller answers and closes).
     std::string Join(LineChannel* channel, const QString& name, const QString& token);
     bool Done() const { return done_; }
+    bool Started() const { return started_; }
+    // Each seat's name as the friends see it, and whether a friend holds it.
+    const SeatNames& Names() const { return names_; }
+    bool Taken(int seat) const { return !seats_[static_cast<std::size_t>(seat)].token.isEmpty(); }
+    // Starts the match without waiting for more friends: the remote seats nobody has
+    // taken are played by their stand-ins.
+    void StartNow();
     const sim::Simulation& Played() const { return simulation_; }
     // Ends the table at once for everyone with the notice.
     void Close(const std::string& notice);
@@ -58,6 +65,8 @@ public:
 signals:
     // The table has ended and its last lines have gone out.
     void Finished();
+    // A friend has taken a seat or left it.
+    void SeatsChanged();
     // The table cannot go on (a fault of the engine or of the records).
     void Failed(const QString& why);
 
