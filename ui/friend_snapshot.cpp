@@ -21,7 +21,10 @@ template <std::size_t Size> std::array<int, Size> Ints(const QJsonValue& value, 
 
 TableSnapshot FriendSnapshot(const QJsonObject& line) {
     TableSnapshot table;
-    const int seat = line.value(QStringLiteral("seat")).toInt();
+    // The seat as the host names it; anything else (a host that is not ours) is seat 0.
+    int seat = line.value(QStringLiteral("seat")).toInt();
+    if (seat < 0 || seat >= SeatCount)
+        seat = 0;
     table.Contract = line.value(QStringLiteral("contract")).toInt(NoContract);
     table.Trick = Ints<SeatCount>(line.value(QStringLiteral("trick")), NoCard);
     table.Hand = Ints<HandSize>(line.value(QStringLiteral("hand")), NoCard);
