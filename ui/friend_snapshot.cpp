@@ -17,6 +17,16 @@ template <std::size_t Size> std::array<int, Size> Ints(const QJsonValue& value, 
     return values;
 }
 
+// Cards as the host names them; a number that is no card shows as none.
+template <std::size_t Size> std::array<int, Size> Cards(const QJsonValue& value) {
+    std::array<int, Size> cards = Ints<Size>(value, NoCard);
+    for (int& card : cards) {
+        if (card < 0 || card >= DeckSize)
+            card = NoCard;
+    }
+    return cards;
+}
+
 } // namespace
 
 TableSnapshot FriendSnapshot(const QJsonObject& line) {
@@ -26,8 +36,10 @@ TableSnapshot FriendSnapshot(const QJsonObject& line) {
     if (seat < 0 || seat >= SeatCount)
         seat = 0;
     table.Contract = line.value(QStringLiteral("contract")).toInt(NoContract);
-    table.Trick = Ints<SeatCount>(line.value(QStringLiteral("trick")), NoCard);
-    table.Hand = Ints<HandSize>(line.value(QStringLiteral("hand")), NoCard);
+    if (table.Contract < NoContract || table.Contract >= ContractCount)
+        table.Contract = NoContract;
+    table.Trick = Cards<SeatCount>(line.value(QStringLiteral("trick")));
+    table.Hand = Cards<HandSize>(line.value(QStringLiteral("hand")));
     const QJsonArray laid = line.value(QStringLiteral("laid")).toArray();
     for (int card = 0; card < DeckSize && card < laid.size(); ++card)
         table.Laid[card] = laid.at(card).toBool();
