@@ -7,11 +7,15 @@
 #include "tools/server/table_server.h"
 #include "tools/sim/records_place.h"
 #include "ui/card_images.h"
+#include "ui/friend_snapshot.h"
 #include "ui/friend_table_window.h"
+#include "ui/table_canvas.h"
+#include "ui/table_renderer.h"
 #include "ui/table_view.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QJsonDocument>
 #include <QListWidget>
 #include <QTest>
 
@@ -44,6 +48,33 @@ class FriendTableTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void whatAHostSaysIsShownOnlyAsCardsAndSeats() {
+        const auto line = [](const char* json) {
+            return QJsonDocument::fromJson(QByteArray(json)).object();
+        };
+        // Ben's view: the seats go round from him, his hand where the player's is.
+        const TableSnapshot ben = FriendSnapshot(line(
+            R"({"seat":3,"contract":2,"hand":[0,1,-1,3,4,5,6,7],"trick":[9,-1,-1,-1],)"
+            R"("names":["A","B","C","D"],"counts":[8,7,6,5],"captions":{"game":"x","hand":""}})"));
+        QCOMPARE(ben.HumanName, QStringLiteral("D"));
+        QCOMPARE(ben.SeatNames, (std::array<QString, SeatCount>{"D", "A", "B", "C"}));
+        QCOMPARE(ben.CardCounts, (std::array<int, SeatCount>{5, 8, 7, 6}));
+        QCOMPARE(ben.Hand[2], NoCard);
+        QCOMPARE(ben.Trick[0], 9);
+        QVERIFY(!ben.GameCaption.isEmpty());
+        // A host that is not ours: no seat, card or contract outside the game's.
+        const TableSnapshot odd = FriendSnapshot(
+            line(R"({"seat":-7,"contract":99,"hand":[99,-5,32],"trick":[40],"names":[]})"));
+        QCOMPARE(odd.Contract, NoContract);
+        QCOMPARE(odd.Hand[0], NoCard);
+        QCOMPARE(odd.Hand[1], NoCard);
+        QCOMPARE(odd.Hand[2], NoCard);
+        QCOMPARE(odd.Trick[0], NoCard);
+        CardImages images;
+        TableCanvas canvas(QSize(layout::TableSize.width, layout::TableSize.height), Qt::darkGreen);
+        TableRenderer(canvas, images).Draw(odd); // draws, and throws nothing
+    }
+
     void aFriendPlaysAWholeMatchFromItsOwnSeat() {
         std::optional<TemporaryDirectory> records;
         server::TableSetup setup;
