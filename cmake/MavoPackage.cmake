@@ -7,8 +7,13 @@ add_custom_command(OUTPUT ${MAVO_MAN_PAGE}
     COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/resources/mavo.6 > ${MAVO_MAN_PAGE}
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/mavo.6
     COMMENT "Compressing the manual page")
-add_custom_target(mavo_man_page ALL DEPENDS ${MAVO_MAN_PAGE})
-install(FILES ${MAVO_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(MAVO_SERVER_MAN_PAGE ${CMAKE_BINARY_DIR}/mavo-server.6.gz)
+add_custom_command(OUTPUT ${MAVO_SERVER_MAN_PAGE}
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/resources/mavo-server.6 > ${MAVO_SERVER_MAN_PAGE}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/mavo-server.6
+    COMMENT "Compressing the server's manual page")
+add_custom_target(mavo_man_page ALL DEPENDS ${MAVO_MAN_PAGE} ${MAVO_SERVER_MAN_PAGE})
+install(FILES ${MAVO_MAN_PAGE} ${MAVO_SERVER_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The licence and the package's history where Debian keeps them, the history compressed
 # like the manual page.

@@ -59,6 +59,10 @@ public:
     virtual void TrickSettled(int /*winner*/, int /*value*/) {}
     // The table waits for the human's move (or the match is over): it takes presses again.
     virtual void WaitingForPlayer() {}
+    // The seat's player is about to be asked for a decision (the Chooser's contract, or a
+    // computer seat's card). True: the decision comes from elsewhere (a player far away)
+    // and is not ready yet; the host resumes the table once it is, and is asked again.
+    virtual bool DecisionDue(int /*seat*/) { return false; }
 };
 
 } // namespace mavo

@@ -105,6 +105,10 @@ void MavoTable::Drive() {
             Advance(&events_);
             break;
         case Decision::Kind::Contract:
+            if (host_.DecisionDue(decision.seat)) {
+                suspended_ = true;
+                return;
+            }
             if (!AskForContract()) {
                 abandoned_ = true;
                 return;
@@ -113,6 +117,10 @@ void MavoTable::Drive() {
         case Decision::Kind::Card:
             if (decision.seat == HumanSeat) {
                 WaitForPlayer();
+                return;
+            }
+            if (host_.DecisionDue(decision.seat)) {
+                suspended_ = true;
                 return;
             }
             ApplyLegalAction(AskForCard(decision.seat), &events_);

@@ -702,6 +702,14 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <translation>Gegner</translation>
     </message>
     <message>
+        <source>Host a Table…</source>
+        <translation>Tisch bereitstellen …</translation>
+    </message>
+    <message>
+        <source>Join a Table…</source>
+        <translation>An einen Tisch setzen …</translation>
+    </message>
+    <message>
         <source>You win the match with %1 points.</source>
         <translation>Sie gewinnen die Partie mit %1 Punkten.</translation>
     </message>
@@ -909,6 +917,48 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     </message>
 </context>
 <context>
+    <name>mavo::FriendConnection</name>
+    <message>
+        <source>The connection to the host has ended.</source>
+        <translation>Die Verbindung zum Gastgeber ist beendet.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached: %1</source>
+        <translation>Der Gastgeber ist nicht erreichbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::FriendTableWindow</name>
+    <message>
+        <source>Remote Table</source>
+        <translation>Entfernter Tisch</translation>
+    </message>
+    <message>
+        <source>Remote table</source>
+        <translation>Entfernter Tisch</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Am Tisch Platz nehmen …</translation>
+    </message>
+    <message>
+        <source>You have joined the table. The match starts when the host starts it.</source>
+        <translation>Sie sitzen am Tisch. Die Partie beginnt, sobald der Gastgeber sie startet.</translation>
+    </message>
+    <message>
+        <source>The host refused: %1</source>
+        <translation>Der Gastgeber lehnt ab: %1</translation>
+    </message>
+    <message>
+        <source>Your turn: play a card.</source>
+        <translation>Sie sind am Zug: Spielen Sie eine Karte.</translation>
+    </message>
+    <message>
+        <source>That card cannot be played now.</source>
+        <translation>Diese Karte kann jetzt nicht gespielt werden.</translation>
+    </message>
+</context>
+<context>
     <name>mavo::GameDialog</name>
     <message>
         <source>OK</source>
@@ -1036,6 +1086,72 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Watch</source>
         <translation>Ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HostTableDialog</name>
+    <message>
+        <source>&amp;Open the Table</source>
+        <translation>Tisch ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Start the Match</source>
+        <translation>Partie &amp;starten</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Tisch bereitstellen</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an IP address.</source>
+        <translation>„%1“ ist keine IP-Adresse.</translation>
+    </message>
+    <message>
+        <source>The table cannot be opened: %1</source>
+        <translation>Der Tisch kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1 (port %2)</source>
+        <translation>Code zum Mitspielen: %1 (Port %2)</translation>
+    </message>
+    <message>
+        <source>(free: a computer player takes it)</source>
+        <translation>(frei: ein Computerspieler übernimmt)</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::JoinTableDialog</name>
+    <message>
+        <source>Join a Table</source>
+        <translation>An einen Tisch setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Host&apos;s address:</source>
+        <translation>Adresse des &amp;Gastgebers:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Code:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Ihr Name:</translation>
     </message>
 </context>
 <context>

@@ -702,6 +702,14 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <translation>Adversaires</translation>
     </message>
     <message>
+        <source>Host a Table…</source>
+        <translation>Ouvrir une table…</translation>
+    </message>
+    <message>
+        <source>Join a Table…</source>
+        <translation>Rejoindre une table…</translation>
+    </message>
+    <message>
         <source>You win the match with %1 points.</source>
         <translation>Vous gagnez la partie avec %1 points.</translation>
     </message>
@@ -909,6 +917,48 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     </message>
 </context>
 <context>
+    <name>mavo::FriendConnection</name>
+    <message>
+        <source>The connection to the host has ended.</source>
+        <translation>La connexion avec l&apos;hôte est terminée.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached: %1</source>
+        <translation>L&apos;hôte est injoignable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::FriendTableWindow</name>
+    <message>
+        <source>Remote Table</source>
+        <translation>Table à distance</translation>
+    </message>
+    <message>
+        <source>Remote table</source>
+        <translation>Table à distance</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Arrivée à la table…</translation>
+    </message>
+    <message>
+        <source>You have joined the table. The match starts when the host starts it.</source>
+        <translation>Vous êtes à la table. La partie commence quand l&apos;hôte la lance.</translation>
+    </message>
+    <message>
+        <source>The host refused: %1</source>
+        <translation>L&apos;hôte refuse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your turn: play a card.</source>
+        <translation>À vous&#xa0;: jouez une carte.</translation>
+    </message>
+    <message>
+        <source>That card cannot be played now.</source>
+        <translation>Cette carte ne peut pas être jouée maintenant.</translation>
+    </message>
+</context>
+<context>
     <name>mavo::GameDialog</name>
     <message>
         <source>OK</source>
@@ -1036,6 +1086,72 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Watch</source>
         <translation>Revoir</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HostTableDialog</name>
+    <message>
+        <source>&amp;Open the Table</source>
+        <translation>&amp;Ouvrir la table</translation>
+    </message>
+    <message>
+        <source>&amp;Start the Match</source>
+        <translation>&amp;Commencer la partie</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Ouvrir une table</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>toutes les interfaces</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an IP address.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse IP.</translation>
+    </message>
+    <message>
+        <source>The table cannot be opened: %1</source>
+        <translation>La table ne peut pas être ouverte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1 (port %2)</source>
+        <translation>Code pour rejoindre&#xa0;: %1 (port %2)</translation>
+    </message>
+    <message>
+        <source>(free: a computer player takes it)</source>
+        <translation>(libre&#xa0;: un joueur ordinateur la prend)</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::JoinTableDialog</name>
+    <message>
+        <source>Join a Table</source>
+        <translation>Rejoindre une table</translation>
+    </message>
+    <message>
+        <source>&amp;Host&apos;s address:</source>
+        <translation>Adresse de l&apos;&amp;hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Code:</source>
+        <translation>&amp;Code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Votre nom&#xa0;:</translation>
     </message>
 </context>
 <context>

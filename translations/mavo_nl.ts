@@ -702,6 +702,14 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <translation>Tegenstanders</translation>
     </message>
     <message>
+        <source>Host a Table…</source>
+        <translation>Tafel openen…</translation>
+    </message>
+    <message>
+        <source>Join a Table…</source>
+        <translation>Aan een tafel gaan zitten…</translation>
+    </message>
+    <message>
         <source>You win the match with %1 points.</source>
         <translation>Jij wint de partij met %1 punten.</translation>
     </message>
@@ -909,6 +917,48 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     </message>
 </context>
 <context>
+    <name>mavo::FriendConnection</name>
+    <message>
+        <source>The connection to the host has ended.</source>
+        <translation>De verbinding met de gastheer is verbroken.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached: %1</source>
+        <translation>De gastheer is niet bereikbaar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::FriendTableWindow</name>
+    <message>
+        <source>Remote Table</source>
+        <translation>Tafel op afstand</translation>
+    </message>
+    <message>
+        <source>Remote table</source>
+        <translation>Tafel op afstand</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Aan tafel gaan…</translation>
+    </message>
+    <message>
+        <source>You have joined the table. The match starts when the host starts it.</source>
+        <translation>Je zit aan tafel. Het spel begint zodra de gastheer het start.</translation>
+    </message>
+    <message>
+        <source>The host refused: %1</source>
+        <translation>De gastheer weigert: %1</translation>
+    </message>
+    <message>
+        <source>Your turn: play a card.</source>
+        <translation>Je bent aan de beurt: speel een kaart.</translation>
+    </message>
+    <message>
+        <source>That card cannot be played now.</source>
+        <translation>Die kaart kan nu niet gespeeld worden.</translation>
+    </message>
+</context>
+<context>
     <name>mavo::GameDialog</name>
     <message>
         <source>OK</source>
@@ -1036,6 +1086,72 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Watch</source>
         <translation>Terugkijken</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::HostTableDialog</name>
+    <message>
+        <source>&amp;Open the Table</source>
+        <translation>Tafel &amp;openen</translation>
+    </message>
+    <message>
+        <source>&amp;Start the Match</source>
+        <translation>Spel &amp;starten</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Tafel openen</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>alle interfaces</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adres:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an IP address.</source>
+        <translation>‘%1’ is geen IP-adres.</translation>
+    </message>
+    <message>
+        <source>The table cannot be opened: %1</source>
+        <translation>De tafel kan niet geopend worden: %1</translation>
+    </message>
+    <message>
+        <source>Join code: %1 (port %2)</source>
+        <translation>Code om mee te doen: %1 (poort %2)</translation>
+    </message>
+    <message>
+        <source>(free: a computer player takes it)</source>
+        <translation>(vrij: een computerspeler neemt hem)</translation>
+    </message>
+</context>
+<context>
+    <name>mavo::JoinTableDialog</name>
+    <message>
+        <source>Join a Table</source>
+        <translation>Aan een tafel gaan zitten</translation>
+    </message>
+    <message>
+        <source>&amp;Host&apos;s address:</source>
+        <translation>Adres van de &amp;gastheer:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <source>&amp;Code:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Je naam:</translation>
     </message>
 </context>
 <context>

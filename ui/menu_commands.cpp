@@ -139,6 +139,13 @@ void TfrmMavo::BuildMenu() {
     miUndo_->setEnabled(false);
     miUndo_->setVisible(settings_.tableAids());
     connect(game, &QMenu::aboutToShow, this, &TfrmMavo::ShowUndo);
+    // Tables with friends are Table Aids' own too: the default Game menu stays as it is.
+    miHostTable_ = AddItem(game, tr("Host a Table…"), &TfrmMavo::miHostTableClick);
+    miHostTable_->setObjectName("miHostTable");
+    miHostTable_->setVisible(settings_.tableAids());
+    miJoinTable_ = AddItem(game, tr("Join a Table…"), &TfrmMavo::miJoinTableClick);
+    miJoinTable_->setObjectName("miJoinTable");
+    miJoinTable_->setVisible(settings_.tableAids());
     // Saving and loading a match were never offered; the items stay hidden.
     QAction* open = AddItem(game, tr("Open"), nullptr);
     open->setObjectName("miOpen");

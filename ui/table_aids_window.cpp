@@ -31,6 +31,8 @@ void TfrmMavo::SetTableAids(bool on) {
     miContinueLast_->setVisible(on);
     ShowAccessKeys(on);
     miUndo_->setVisible(on);
+    miHostTable_->setVisible(on);
+    miJoinTable_->setVisible(on);
     ShowUndo();
     // Before the first match the table offers to continue an unfinished one; the history
     // is not looked at before the window shows.

@@ -98,6 +98,9 @@ public:
     // match is, and the player decides afresh (a contract choice reopens the chooser).
     // Does nothing unless CanUndo.
     void miUndoClick();
+    // Game > Host a Table and Join a Table (Table Aids): seats for friends over the network.
+    void miHostTableClick();
+    void miJoinTableClick();
     // Undo can be given now: the aids are on, the table waits for the player's card (no
     // trick pause or step under way), the contract under way holds a decision of the
     // player's, and the history keeps the match's moves.
@@ -306,6 +309,8 @@ private:
     QAction* miContinueLast_ = nullptr;
     QShortcut* menuKey_ = nullptr;
     QAction* miUndo_ = nullptr;
+    QAction* miHostTable_ = nullptr;
+    QAction* miJoinTable_ = nullptr;
     // Undo was used this many times in the match on the table.
     int matchUndos_ = 0;
     // A match has been started or continued in this window.

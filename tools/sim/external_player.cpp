@@ -2,6 +2,7 @@
 
 #include "engine/seat_view.h"
 #include "tools/sim/json_answer.h"
+#include "tools/sim/request_line.h"
 #include "tools/sim/termination.h"
 
 #include <algorithm>
@@ -29,28 +30,6 @@ constexpr std::chrono::milliseconds Grace{500};
 // The longest step between two looks at a process that is being waited for.
 constexpr std::chrono::milliseconds Poll{20};
 
-void AppendBools(std::string& out, const bool* values, int count) {
-    out += '[';
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            out += ',';
-        out += values[i] ? "true" : "false";
-    }
-    out += ']';
-}
-
-template <typename Container> void AppendInts(std::string& out, const Container& values) {
-    out += '[';
-    bool first = true;
-    for (const auto value : values) {
-        if (!first)
-            out += ',';
-        first = false;
-        out += std::to_string(value);
-    }
-    out += ']';
-}
-
 // Shows a little of a bad answer in the one-line error, printable characters only.
 std::string Excerpt(const std::string& text) {
     std::string shown;
@@ -60,66 +39,6 @@ std::string Excerpt(const std::string& text) {
 }
 
 } // namespace
-
-std::string RequestLine(const SeatView& view, const char* ask) {
-    const bool choosing = view.Question() == SeatView::Ask::Contract;
-    std::string line = "{\"ask\":\"";
-    line += ask;
-    line += '"';
-    auto member = [&line](const char* key) {
-        line += ",\"";
-        line += key;
-        line += "\":";
-    };
-    member("seat");
-    line += std::to_string(view.Seat());
-    member("contract");
-    line += std::to_string(view.Contract());
-    member("chooser");
-    line += std::to_string(view.Chooser());
-    member("leader");
-    line += std::to_string(view.Leader());
-    member("hand");
-    AppendInts(line, view.Hand());
-    member("trick");
-    AppendInts(line, view.Trick());
-    member("played");
-    line += '[';
-    bool first = true;
-    for (const PlayedCard& played : view.Played()) {
-        if (!first)
-            line += ',';
-        first = false;
-        AppendInts(line, std::array<int, 2>{played.seat, played.card});
-    }
-    line += ']';
-    member("laid");
-    AppendBools(line, view.Laid().data(), DeckSize);
-    member("scores");
-    std::array<std::int32_t, SeatCount> scores{};
-    for (int seat = 0; seat < SeatCount; ++seat)
-        scores[seat] = view.Score(seat);
-    AppendInts(line, scores);
-    member("chosen");
-    line += '[';
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        std::array<bool, ContractCount> row{};
-        for (int contract = 0; contract < ContractCount; ++contract)
-            row[contract] = view.Chosen(seat, contract);
-        if (seat > 0)
-            line += ',';
-        AppendBools(line, row.data(), ContractCount);
-    }
-    line += ']';
-    // Contracts started: while one is being chosen it has not started yet.
-    member("games_played");
-    line += std::to_string(view.GamesPlayed() + (choosing ? 0 : 1));
-    const SeatView::Choices legal = view.Legal();
-    member("legal");
-    AppendInts(line, std::span<const int>(legal.values.data(), legal.count));
-    line += "}\n";
-    return line;
-}
 
 ExternalPlayer::ExternalPlayer(const std::string& command, std::string seatName,
                                std::chrono::milliseconds timeout)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/players/computer_player.h"
+#include "tools/sim/request_line.h"
 
 #include <chrono>
 #include <string>
@@ -61,8 +62,5 @@ private:
     int fromPlayer_ = -1;
     std::string buffer_;
 };
-
-// The request line for a decision, exactly as the player protocol gives it.
-std::string RequestLine(const SeatView& view, const char* ask);
 
 } // namespace mavo::sim

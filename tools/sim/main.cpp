@@ -1,11 +1,10 @@
 // mavo-sim: plays whole matches headless on the game's own engine, writes what happened
 // as a JSON Lines trace if asked, and closes with a throughput summary.
-#include "history/history_database.h"
 #include "history/history_failure.h"
-#include "history/match_writer.h"
-#include "records/records_file.h"
 #include "records/temporary_directory.h"
+#include "tools/sim/history_observer.h"
 #include "tools/sim/observer_list.h"
+#include "tools/sim/records_place.h"
 #include "tools/sim/run_summary.h"
 #include "tools/sim/sim_fault.h"
 #include "tools/sim/sim_options.h"
@@ -34,65 +33,12 @@ using namespace mavo::sim;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// The records file lives in the given directory, or in a fresh temporary one that goes
-// away with the run; it is made with its default record first, as the game does, and it
-// must be writable: a run whose results would be lost does not start.
-std::string PrepareRecords(const SimOptions& options,
-                           std::optional<mavo::TemporaryDirectory>& temporary) {
-    std::string dir =
-        options.recordsDir ? *options.recordsDir : temporary.emplace("mavo-sim-").Path().string();
-    if (dir.back() != '/')
-        dir += '/';
-    try {
-        mavo::EnsureRecordsFile(dir);
-        mavo::CheckRecordsWritable(dir);
-    } catch (const std::exception& error) {
-        throw std::runtime_error("cannot use the records file in " + dir + ": " + error.what());
-    }
-    return dir;
-}
-
-// Every simulated match into the history, as the game keeps its own: the match with its
-// generator state as it starts and each seat's kind, then what its events bring.
-class HistoryObserver : public MatchObserver {
-public:
-    HistoryObserver(const mavo::history::HistoryDatabase& database, std::string player,
-                    const SeatChoices& seats)
-        : writer_(database), player_(std::move(player)) {
-        for (int seat = 0; seat < mavo::SeatCount; ++seat)
-            kinds_[static_cast<std::size_t>(seat)] = std::string(seats[seat].KindName());
-    }
-
-    void MatchSeeded(std::uint64_t generatorState) override {
-        writer_.StartMatch(generatorState, player_, kinds_);
-    }
-    void EventShown(const mavo::Match& table, const mavo::MatchEvent& event) override {
-        writer_.Observe(table, event);
-    }
-
-private:
-    mavo::history::MatchWriter writer_;
-    std::string player_;
-    mavo::history::SeatKinds kinds_;
-};
-
-// The history file opened for writing; a file that cannot be used ends the run before
-// anything is played, and is left as it is.
-std::unique_ptr<mavo::history::HistoryDatabase> OpenHistory(const std::string& path) {
-    try {
-        return std::make_unique<mavo::history::HistoryDatabase>(QString::fromStdString(path));
-    } catch (const mavo::history::HistoryFailure& failure) {
-        throw std::runtime_error("the history " + path +
-                                 " cannot be used: " + failure.detail().toStdString());
-    }
-}
-
 int Run(const SimOptions& options) {
     std::optional<mavo::TemporaryDirectory> temporary;
     SimulationSettings settings;
     settings.seed = options.seed;
     settings.playerName = options.name;
-    settings.recordsDir = PrepareRecords(options, temporary);
+    settings.recordsDir = PrepareRecords(options.recordsDir, temporary);
     settings.seats = options.seats;
     settings.playerTimeout = options.playerTimeout;
 
@@ -114,7 +60,7 @@ int Run(const SimOptions& options) {
     std::optional<HistoryObserver> historyObserver;
     if (options.historyPath) {
         history = OpenHistory(*options.historyPath);
-        observers.Add(historyObserver.emplace(*history, options.name, options.seats));
+        observers.Add(historyObserver.emplace(*history, options.name, KindsOf(options.seats)));
     }
 
     Simulation simulation(settings, observers);

@@ -118,4 +118,8 @@ void SimHost::TrickSettled(int winner, int value) {
     observer_.TrickSettled(winner, value);
 }
 
+bool SimHost::DecisionDue(int seat) {
+    return decisionGate_ && decisionGate_(seat);
+}
+
 } // namespace mavo::sim

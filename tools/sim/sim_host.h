@@ -6,7 +6,9 @@
 #include "tools/sim/match_observer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace mavo::sim {
 
@@ -26,6 +28,9 @@ public:
     // Whether the human seat's contract is the simulated presser's pick (the default)
     // rather than its player's.
     void SetHumanPresses(bool presses) { humanPresses_ = presses; }
+    // Who says whether a seat's decision must first come from elsewhere (a remote seat);
+    // unset, every decision is taken at once.
+    void SetDecisionGate(std::function<bool(int seat)> gate) { decisionGate_ = std::move(gate); }
 
     void Beep() override;
     void Announce(MessageKind kind, const Announcement& announcement) override;
@@ -40,6 +45,7 @@ public:
     void ContractChosen(int seat, int contract) override;
     void CardPlayed(int seat, int card) override;
     void TrickSettled(int winner, int value) override;
+    bool DecisionDue(int seat) override;
 
     std::int64_t ContractsPlayed() const { return contracts_; }
     std::int64_t TricksPlayed() const { return tricks_; }
@@ -52,6 +58,7 @@ private:
     std::string recordsDir_;
     MavoTable* table_ = nullptr;
     bool humanPresses_ = true;
+    std::function<bool(int seat)> decisionGate_;
     std::int64_t contracts_ = 0;
     std::int64_t tricks_ = 0;
 };

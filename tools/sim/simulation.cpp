@@ -32,10 +32,16 @@ Simulation::Simulation(const SimulationSettings& settings, MatchObserver& observ
         else if (seat != HumanSeat || !choice.Is("random"))
             player = choice.kind->make({tableRandom_, seed});
         // The simulated presser decides for a "random" human seat; nobody is asked.
-        table_.SetComputerPlayer(seat, player.get());
+        ComputerPlayer* sitting = player.get();
+        if (settings.seatPlayer && player) {
+            if (ComputerPlayer* given = settings.seatPlayer(seat, *player))
+                sitting = given;
+        }
+        table_.SetComputerPlayer(seat, sitting);
     }
     humanPresses_ = settings.seats[HumanSeat].Is("random");
     host_.SetHumanPresses(humanPresses_);
+    host_.SetDecisionGate(settings.decisionGate);
 }
 
 void Simulation::FinishPlayers() {
@@ -46,22 +52,38 @@ void Simulation::FinishPlayers() {
 }
 
 void Simulation::PlayMatch() {
+    StartMatch();
+    while (!table_.MatchOver())
+        Press();
+    FinishMatch();
+}
+
+void Simulation::StartMatch() {
+    presses_ = 0;
     observer_.NewCommand(matches_);
     observer_.MatchSeeded(tableRandom_.State());
     table_.NewMatch();
     ExpectClicksAccepted("the New command");
-    int presses = 0;
-    while (!table_.MatchOver()) {
-        if (++presses > MaxPressesPerMatch)
-            throw SimFault("match " + std::to_string(matches_) + " has not ended after " +
-                           std::to_string(MaxPressesPerMatch) + " presses");
-        const ClickPoint point =
-            humanPresses_ ? human_.NextClick(table_.Seats[HumanSeat]) : PlayerClick();
-        observer_.Clicked(point.x, point.y);
-        // The press as the window takes it: the card under it, if any, is the move.
-        table_.PlaySlot(layout::HandSlotAt(point.x, point.y));
-        ExpectClicksAccepted("a press");
-    }
+}
+
+void Simulation::Press() {
+    if (++presses_ > MaxPressesPerMatch)
+        throw SimFault("match " + std::to_string(matches_) + " has not ended after " +
+                       std::to_string(MaxPressesPerMatch) + " presses");
+    const ClickPoint point =
+        humanPresses_ ? human_.NextClick(table_.Seats[HumanSeat]) : PlayerClick();
+    observer_.Clicked(point.x, point.y);
+    // The press as the window takes it: the card under it, if any, is the move.
+    table_.PlaySlot(layout::HandSlotAt(point.x, point.y));
+    ExpectClicksAccepted("a press");
+}
+
+void Simulation::Resume() {
+    table_.Resume();
+    ExpectClicksAccepted("a decision from elsewhere");
+}
+
+void Simulation::FinishMatch() {
     CountResult();
     ++matches_;
 }
@@ -87,7 +109,8 @@ void Simulation::CountResult() {
 }
 
 void Simulation::ExpectClicksAccepted(const char* after) const {
-    if (!table_.AcceptClicks)
+    // A table held for a decision from elsewhere takes presses again once it has come.
+    if (!table_.AcceptClicks && !table_.Suspended())
         throw SimFault(std::string("the table takes no more presses after ") + after +
                        " in match " + std::to_string(matches_));
 }

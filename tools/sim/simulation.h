@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,13 @@ struct SimulationSettings {
     SeatChoices seats = DefaultSeats();
     // How long an outside player may take over an answer, and over its exit at the end.
     std::chrono::milliseconds playerTimeout = DefaultPlayerTimeout;
+    // A seat whose decisions come from elsewhere (a friend at a remote table): the player
+    // that sits there instead of the seat's own, which it is handed as its stand-in.
+    // Unset, or nullptr for a seat: the seat's own player decides.
+    std::function<ComputerPlayer*(int seat, ComputerPlayer& own)> seatPlayer;
+    // Asked before each decision of a seat's player: true holds the table until Resume
+    // (the answer has to come from far away first). Unset: nothing is held.
+    std::function<bool(int seat)> decisionGate;
 };
 
 // How one seat has done over the finished matches of a run.
@@ -46,6 +54,21 @@ public:
     // Gives the New command and presses on the table until the match is over.
     // Throws SimFault when the table stops taking presses or a match does not end.
     void PlayMatch();
+
+    // The same match a step at a time, for a table whose decisions come from far away:
+    // StartMatch, then Press whenever the table waits for the human seat's move and
+    // Resume once a held decision has come, until MatchOver; then FinishMatch.
+    void StartMatch();
+    // Whether the table waits for the human seat's move (neither held nor over).
+    bool WaitsForPress() const {
+        return !table_.MatchOver() && !table_.Suspended() && table_.AcceptClicks;
+    }
+    bool MatchOver() const { return table_.MatchOver(); }
+    // One press for the human seat: the simulated presser's, or the centre of the card
+    // its player picks.
+    void Press();
+    void Resume();
+    void FinishMatch();
 
     const MavoTable& Table() const { return table_; }
     int MatchesPlayed() const { return matches_; }
@@ -75,6 +98,7 @@ private:
     bool humanPresses_ = true;
     std::array<SeatRecord, SeatCount> records_{};
     int matches_ = 0;
+    int presses_ = 0;
 };
 
 } // namespace mavo::sim
