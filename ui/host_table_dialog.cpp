@@ -1,5 +1,6 @@
 #include "ui/host_table_dialog.h"
 
+#include "dialogs/table_texts.h"
 #include "engine/players/player_kinds.h"
 #include "history/match_recorder.h"
 #include "tools/server/join_code.h"
@@ -136,7 +137,8 @@ quint16 HostTableDialog::Port() const {
 void HostTableDialog::ShowSeats() {
     seats_->clear();
     for (int seat = 0; seat < SeatCount; ++seat) {
-        seats_->addItem(table_->Taken(seat) ? QString::fromStdString(table_->Names()[seat])
+        // The host's own seat under the default name is "You" in the host's language.
+        seats_->addItem(table_->Taken(seat) ? SeatNameText(table_->Names()[seat])
                                             : tr("(free: a computer player takes it)"));
     }
     if (table_->Started())

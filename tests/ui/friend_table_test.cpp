@@ -2,9 +2,11 @@
 // where the player's hand is, plays with the keyboard's frame as on the game's own table
 // and chooses in the game's chooser, to the match's end; its score sheet, its description
 // for the screen reader, its seats' names and its notices are its own, in its language.
+#include "dialogs/history_dialog.h"
 #include "geometry/table_layout.h"
 #include "history/history_database.h"
 #include "history/match_recorder.h"
+#include "history/match_replay.h"
 #include "history/stored_match.h"
 #include "support/modal_answerer.h"
 #include "tools/server/remote_table.h"
@@ -29,6 +31,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <optional>
 #include <vector>
@@ -355,6 +358,11 @@ private slots:
                  (QStringList{"human", "remote", "classic", "classic"}));
         QVERIFY(CountOf(hostHistory, QStringLiteral("moves"), hosted[0].id) >= 8 * contracts);
         QVERIFY(CountOf(hostHistory, QStringLiteral("deals"), hosted[0].id) >= contracts);
+        // What it keeps plays the match again, as Watch plays it.
+        const std::optional<history::StoredMatch> stored =
+            history::LoadMatch(hostHistory, hosted[0].id);
+        QVERIFY(stored.has_value());
+        QCOMPARE(history::VerifyReplay(*stored), hosted[0].contractsPlayed);
 
         // The friend's game keeps its seat's match: every contract's points it was told,
         // the friend as its player and the others "friends"; it has no moves to replay.
@@ -381,6 +389,16 @@ private slots:
         }
         if (closeAfter == 0)
             QVERIFY(kept[0].playerPlace.has_value());
+        // The History window lists it under "Friends" and has nothing of it to watch; the
+        // host's match can be watched.
+        HistoryDialog friendsList(kept, {}, nullptr);
+        QCOMPARE(friendsList.findChild<QTreeWidget*>()->topLevelItem(0)->text(
+                     HistoryDialog::OpponentsColumn),
+                 QStringLiteral("Friends"));
+        QVERIFY(!friendsList.findChild<QPushButton*>(QStringLiteral("btnWatch"))->isEnabled());
+        QVERIFY(!friendsList.findChild<QPushButton*>(QStringLiteral("btnContinue"))->isEnabled());
+        HistoryDialog hostsList(hosted, {}, nullptr);
+        QVERIFY(hostsList.findChild<QPushButton*>(QStringLiteral("btnWatch"))->isEnabled());
         delete host;
     }
 
