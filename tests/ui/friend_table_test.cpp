@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -400,6 +402,58 @@ private slots:
         HistoryDialog hostsList(hosted, {}, nullptr);
         QVERIFY(hostsList.findChild<QPushButton*>(QStringLiteral("btnWatch"))->isEnabled());
         delete host;
+    }
+
+    void whatHappensIsWordedFromTheTypedKeysNeverFromTheHostsEnglish() {
+        const Translations german({QStringLiteral("de")});
+        const auto texts = [](const char* text) {
+            return QCoreApplication::translate("TableTexts", text);
+        };
+        const auto window = [](const char* text, const char* comment = nullptr) {
+            return QCoreApplication::translate("mavo::FriendTableWindow", text, comment);
+        };
+        // A host of the test's own on loopback: the friend sits at Jack's seat under the
+        // default name, the host's seat under it too.
+        QTcpServer host;
+        QVERIFY(host.listen(QHostAddress::LocalHost, 0));
+        CardImages images;
+        FriendTableWindow friendWindow(QStringLiteral("127.0.0.1"), host.serverPort(),
+                                       QStringLiteral("AAAAABBBBB"), QStringLiteral("You"), {},
+                                       images, nullptr);
+        QVERIFY(host.waitForNewConnection(10'000));
+        QTcpSocket* seat = host.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(seat->canReadLine(), 10'000);
+        QVERIFY(seat->readLine().contains("\"join\""));
+        seat->write(R"({"seat":1,"token":"00112233445566778899aabbccddeeff","protocol":1})"
+                    "\n");
+        const struct {
+            const char* line;
+            QString shown;
+        } cases[] = {
+            {R"("event":"passed","by":1,"notice":"You passed")", texts("You passed")},
+            {R"("event":"skipped","by":3,"notice":"Ben skipped")",
+             texts("%1 skipped").arg(QStringLiteral("Ben"))},
+            {R"("event":"finished","by":0,"notice":"You finished the game")",
+             texts("%1 finished the game").arg(window("Host", "the seat of the table's host"))},
+            // The host's English box text alone changes nothing.
+            {R"("event":"notice","notice":"Ben passed")",
+             texts("%1 finished the game").arg(window("Host", "the seat of the table's host"))},
+            {R"("event":"waiting","by":2)",
+             window("The table waits for %1 to come back.").arg(QStringLiteral("Sandra"))},
+            {R"("event":"taken_over","by":3)",
+             window("A computer player plays for %1 until they come back.")
+                 .arg(QStringLiteral("Ben"))},
+            {R"("event":"match_ended")", texts("Game Over !!!")},
+            // A reason this game does not know: the host's own words are all there is.
+            {R"("event":"closed","reason":"tea","notice":"Tea time.")",
+             QStringLiteral("Tea time.")},
+        };
+        for (const auto& each : cases) {
+            seat->write(QByteArray("{") + each.line +
+                        R"(,"seat":1,"names":["","","Sandra","Ben"],"contract":2})" + "\n");
+            QTRY_COMPARE_WITH_TIMEOUT(friendWindow.Notice(), each.shown, 10'000);
+        }
+        QVERIFY(texts("You passed") != QStringLiteral("You passed"));
     }
 
     void theHostClosingEndsTheMatchWithANoticeInTheFriendsLanguage() {
