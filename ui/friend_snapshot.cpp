@@ -33,10 +33,9 @@ int SeatOrZero(const QJsonValue& value) {
     return seat >= 0 && seat < SeatCount ? seat : 0;
 }
 
-// A seat's name as this game says it. The host sends a seat under the player's default
-// name without a name: at the friend's own seat that is the friend itself ("You"), at seat
-// 0 the host's player, anywhere else a friend who kept the default name.
-QString SeatName(const QString& sent, int seat, int ownSeat) {
+} // namespace
+
+QString RemoteSeatName(const QString& sent, int seat, int ownSeat) {
     if (seat == ownSeat)
         return SeatNameText(sent.isEmpty() ? DefaultHumanName : sent.toStdString());
     if (!sent.isEmpty() && sent.toStdString() != DefaultHumanName)
@@ -48,15 +47,13 @@ QString SeatName(const QString& sent, int seat, int ownSeat) {
                                        "a friend's seat under the default name");
 }
 
-} // namespace
-
 FriendView FriendViewOf(const QJsonObject& line, bool aidsOn) {
     FriendView view;
     // The seat as the host names it; anything else (a host that is not ours) is seat 0.
     view.Seat = SeatOrZero(line.value(QStringLiteral("seat")));
     const QJsonArray names = line.value(QStringLiteral("names")).toArray();
     for (int seat = 0; seat < SeatCount; ++seat)
-        view.Names[seat] = SeatName(names.at(seat).toString(), seat, view.Seat);
+        view.Names[seat] = RemoteSeatName(names.at(seat).toString(), seat, view.Seat);
 
     TableSnapshot& table = view.Table;
     table.Contract = line.value(QStringLiteral("contract")).toInt(NoContract);

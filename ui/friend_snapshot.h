@@ -27,6 +27,12 @@ struct FriendView {
     int PlaceOf(int seat) const { return (seat - Seat + SeatCount) % SeatCount; }
 };
 
+// A seat's name at a remote table as this game says it, seen from ownSeat. The host sends
+// a seat under the player's default name without a name: at ownSeat that is this game's
+// player ("You"), at seat 0 the host's player ("Host"), anywhere else a friend who kept
+// the default name ("Friend").
+QString RemoteSeatName(const QString& sent, int seat, int ownSeat);
+
 // The view of one line. With the aids on, the hand is drawn sorted and closed up with the
 // playable cards raised, the trick's seats named under it and the turn at the friend's
 // own place while its card is asked.

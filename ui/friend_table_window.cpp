@@ -6,6 +6,8 @@
 #include "geometry/table_layout.h"
 #include "ui/friend_connection.h"
 #include "ui/hand_focus.h"
+#include "ui/playable_cards.h"
+#include "ui/table_controller.h"
 #include "ui/table_view.h"
 
 #include <QAccessible>
@@ -257,7 +259,18 @@ void FriendTableWindow::Play(int slot) {
         return;
     if ((view_.Legal & (1u << slot)) == 0) {
         QApplication::beep();
-        Say(tr("That card cannot be played now."));
+        const bool layout = asked_ == QStringLiteral("lay");
+        // A refusal without a led card is no rule of ours (a host that is not this game).
+        if (!aids_ || (!layout && view_.Table.Trick[0] == NoCard)) {
+            Say(tr("That card cannot be played now."));
+            return;
+        }
+        // With the aids, the reason on the table and under it, as the game's own table says.
+        const CardRefusal refusal =
+            WhyRefused(view_.Table.Hand[slot], layout, view_.Table.Trick[0], view_.Table.Laid);
+        view_.Table.Aids.Notice = TableController::RefusalText(refusal);
+        Say(view_.Table.Aids.Notice);
+        Redraw();
         return;
     }
     asked_.clear();

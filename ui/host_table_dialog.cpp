@@ -1,12 +1,12 @@
 #include "ui/host_table_dialog.h"
 
-#include "dialogs/table_texts.h"
 #include "engine/players/player_kinds.h"
 #include "history/match_recorder.h"
 #include "tools/server/join_code.h"
 #include "tools/server/remote_table.h"
 #include "tools/server/table_server.h"
 #include "tools/sim/records_place.h"
+#include "ui/friend_snapshot.h"
 #include "ui/host_history.h"
 
 #include <QFormLayout>
@@ -137,8 +137,9 @@ quint16 HostTableDialog::Port() const {
 void HostTableDialog::ShowSeats() {
     seats_->clear();
     for (int seat = 0; seat < SeatCount; ++seat) {
-        // The host's own seat under the default name is "You" in the host's language.
-        seats_->addItem(table_->Taken(seat) ? SeatNameText(table_->Names()[seat])
+        // The host's own seat (0) under the default name is "You" in the host's language.
+        const QString name = QString::fromStdString(table_->Names()[seat]);
+        seats_->addItem(table_->Taken(seat) ? RemoteSeatName(name, seat, HumanSeat)
                                             : tr("(free: a computer player takes it)"));
     }
     if (table_->Started())

@@ -62,19 +62,22 @@ void TableController::PlaySlot(int slot) {
     if (aids_.On) {
         const mavo::CardRefusal refusal = mavo::WhyNotPlayable(table_, slot);
         if (refusal.why != mavo::Refusal::None) {
-            const QString suit = tr(SuitWords[refusal.suit]);
-            if (refusal.why == mavo::Refusal::FollowSuit)
-                aids_.Notice = tr("Follow suit: %1").arg(suit);
-            else if (refusal.why == mavo::Refusal::RowNeedsJack)
-                aids_.Notice = tr("The %1 row starts with its jack").arg(suit);
-            else
-                aids_.Notice = tr("Not next to the %1 row").arg(suit);
+            aids_.Notice = RefusalText(refusal);
             window_.beep();
             window_.requestPaint();
             return;
         }
     }
     table_.PlaySlot(slot);
+}
+
+QString TableController::RefusalText(const mavo::CardRefusal& refusal) {
+    const QString suit = tr(SuitWords[refusal.suit]);
+    if (refusal.why == mavo::Refusal::FollowSuit)
+        return tr("Follow suit: %1").arg(suit);
+    if (refusal.why == mavo::Refusal::RowNeedsJack)
+        return tr("The %1 row starts with its jack").arg(suit);
+    return tr("Not next to the %1 row").arg(suit);
 }
 
 // --- The keyboard's focus frame ---

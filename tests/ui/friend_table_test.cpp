@@ -246,6 +246,13 @@ private slots:
                                       QPoint(corner.x + layout::CardWidth / 2,
                                              corner.y + layout::CardHeight / 2));
                     QVERIFY(!window.Asked().isEmpty());
+                    // With the aids the reason is said, as on the game's own table.
+                    const QString why = window.Notice();
+                    QVERIFY2(why.startsWith(QStringLiteral("Follow suit: ")) ||
+                                 why.endsWith(QStringLiteral(" row starts with its jack")) ||
+                                 why.startsWith(QStringLiteral("Not next to the ")),
+                             qPrintable(why));
+                    QCOMPARE(window.Shown().Aids.Notice, why);
                     ++refusals;
                     break;
                 }
