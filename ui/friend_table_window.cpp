@@ -7,6 +7,7 @@
 #include "ui/friend_connection.h"
 #include "ui/hand_focus.h"
 #include "ui/playable_cards.h"
+#include "ui/table_aids.h"
 #include "ui/table_controller.h"
 #include "ui/table_view.h"
 
@@ -303,7 +304,10 @@ void FriendTableWindow::Redraw() {
     // The table in words, for the screen reader: the friend's own hand only.
     const TableWords words = DescribeTable(view_.Described, FramedSlot());
     const QString name = QString::fromStdString(words.Name);
-    const QString description = QString::fromStdString(words.Description);
+    QString description = QString::fromStdString(words.Description);
+    // With the aids, what they add in words, as on the game's own table.
+    if (aids_ && view_.Table.Contract >= MavoLayout)
+        description += QLatin1Char(' ') + DescribeAids(view_.Table);
     if (name != table_->accessibleName()) {
         table_->setAccessibleName(name);
         QAccessibleEvent event(table_, QAccessible::NameChanged);

@@ -237,6 +237,10 @@ private slots:
                              qPrintable(name + QStringLiteral(" in: ") + description));
                 }
             }
+            // With the aids, the description says whose turn it is and what may be played.
+            QVERIFY2(description.contains(QStringLiteral("Your turn. Playable: ")),
+                     qPrintable(description));
+            QVERIFY(description.contains(QStringLiteral("Cards held: Ben ")));
             // A press on a card the rules refuse first, where there is one: it plays nothing.
             for (int place = 0; place < shown.Shown.Count && refusals < 5; ++place) {
                 const int slot = shown.Shown.SlotAt(place);
