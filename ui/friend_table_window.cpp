@@ -159,9 +159,11 @@ void FriendTableWindow::OnLine(const QJsonObject& line) {
     const QString said = Worded(line);
     if (!said.isEmpty()) {
         Say(said);
-        // The aids show the last announcement on the table, as the game's own table does.
-        view_.Table.Aids.Notice = said;
+        aidsNotice_ = said;
     }
+    // The aids show the last announcement or refusal on the table, as the game's own
+    // table does, until the next.
+    view_.Table.Aids.Notice = aidsNotice_;
     if (event == QStringLiteral("match_started"))
         history_.MatchStarted();
     if (event == QStringLiteral("contract_ended"))
@@ -185,7 +187,10 @@ void FriendTableWindow::ContractEnded(const QJsonObject& line) {
     // own sheet.
     history::StoredContract row;
     row.number = line.value(QStringLiteral("number")).toInt();
-    row.chooser = view_.PlaceOf(line.value(QStringLiteral("chooser")).toInt() % SeatCount);
+    const int chooser = line.value(QStringLiteral("chooser")).toInt(-1);
+    if (chooser < 0 || chooser >= SeatCount)
+        return;
+    row.chooser = view_.PlaceOf(chooser);
     row.contract = view_.Table.Contract;
     const QJsonArray points = line.value(QStringLiteral("points")).toArray();
     const std::vector<history::StoredContract>& rows = sheet_.Rows();
@@ -269,8 +274,9 @@ void FriendTableWindow::Play(int slot) {
         // With the aids, the reason on the table and under it, as the game's own table says.
         const CardRefusal refusal =
             WhyRefused(view_.Table.Hand[slot], layout, view_.Table.Trick[0], view_.Table.Laid);
-        view_.Table.Aids.Notice = TableController::RefusalText(refusal);
-        Say(view_.Table.Aids.Notice);
+        aidsNotice_ = TableController::RefusalText(refusal);
+        view_.Table.Aids.Notice = aidsNotice_;
+        Say(aidsNotice_);
         Redraw();
         return;
     }

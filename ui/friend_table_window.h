@@ -82,6 +82,8 @@ private:
     FriendView view_;
     QJsonObject last_;
     QString asked_;
+    // The aids' notice on the table: the last announcement or refusal.
+    QString aidsNotice_;
     LiveScoreSheet sheet_;
     FriendHistory history_;
     bool closed_ = false;
