@@ -2,6 +2,7 @@
 
 #include "dialogs/shown_text.h"
 #include "dialogs/table_texts.h"
+#include "history/match_recorder.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -20,6 +21,9 @@ namespace {
 // The match's id on its row.
 constexpr int IdRole = Qt::UserRole;
 constexpr int UnfinishedRole = Qt::UserRole + 1;
+// A match kept by a friend's game at a remote table has its points, not its moves: there
+// is nothing to watch.
+constexpr int WatchableRole = Qt::UserRole + 3;
 
 // A stored time in the player's own time zone and date format.
 QString LocalDate(const QString& utc) {
@@ -42,6 +46,8 @@ QString OpponentsText(const QString& kind) {
         return HistoryDialog::tr("Expert");
     if (kind == QLatin1String("mixed"))
         return HistoryDialog::tr("Mixed");
+    if (kind == QLatin1String(history::FriendsKind))
+        return HistoryDialog::tr("Friends", "the other seats of a match at a remote table");
     return ShortHistoryText(kind);
 }
 
@@ -113,7 +119,7 @@ HistoryDialog::HistoryDialog(const std::vector<history::MatchSummary>& matches,
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryDialog::SelectionChanged);
     connect(list_, &QTreeWidget::itemActivated, this, &HistoryDialog::Activated);
     connect(watch_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<qint64> match = Selected())
+        if (const std::optional<qint64> match = SelectedWatchable())
             emit WatchRequested(*match);
     });
 
@@ -147,6 +153,7 @@ void HistoryDialog::FillList(const std::vector<history::MatchSummary>& matches) 
         row->setData(0, UndosRole, match.undos);
         row->setData(0, IdRole, match.id);
         row->setData(0, UnfinishedRole, match.Unfinished());
+        row->setData(0, WatchableRole, match.opponents != QLatin1String(history::FriendsKind));
     }
     for (int column = 0; column < ColumnCount; ++column)
         list_->resizeColumnToContents(column);
@@ -178,7 +185,7 @@ std::optional<qint64> HistoryDialog::SelectedUnfinished() const {
 
 void HistoryDialog::SelectionChanged() {
     continue_->setEnabled(SelectedUnfinished().has_value());
-    watch_->setEnabled(Selected().has_value());
+    watch_->setEnabled(SelectedWatchable().has_value());
 }
 
 void HistoryDialog::Activated() {
@@ -186,8 +193,15 @@ void HistoryDialog::Activated() {
         ContinueSelected();
         return;
     }
-    if (const std::optional<qint64> match = Selected())
+    if (const std::optional<qint64> match = SelectedWatchable())
         emit WatchRequested(*match);
+}
+
+std::optional<qint64> HistoryDialog::SelectedWatchable() const {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty() || !selected.front()->data(0, WatchableRole).toBool())
+        return std::nullopt;
+    return selected.front()->data(0, IdRole).toLongLong();
 }
 
 void HistoryDialog::ContinueWith(qint64 match) {

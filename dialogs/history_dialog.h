@@ -63,6 +63,8 @@ private:
     void FillList(const std::vector<history::MatchSummary>& matches);
     // The selected match when it can be continued.
     std::optional<qint64> SelectedUnfinished() const;
+    // The selected match, when it can be watched.
+    std::optional<qint64> SelectedWatchable() const;
     void SelectionChanged();
     void ContinueSelected();
     // Return or a double click: an unfinished match continues, any other is watched.

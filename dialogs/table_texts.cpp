@@ -64,6 +64,14 @@ QString SeatNameText(const Match& table, int seat) {
 }
 
 QString AnnouncementText(const Match& table, const Announcement& announcement) {
+    const bool aboutSeat = announcement.what != Announcement::What::IllegalMove &&
+                           announcement.what != Announcement::What::GameOver;
+    // Said with the seat's name as it stands now.
+    return AnnouncementText(announcement,
+                            aboutSeat ? table.Seats[announcement.seat].Name : std::string());
+}
+
+QString AnnouncementText(const Announcement& announcement, const std::string& name) {
     switch (announcement.what) {
     case Announcement::What::IllegalMove:
         return TableTexts::tr("Illegal move !!!");
@@ -72,8 +80,6 @@ QString AnnouncementText(const Match& table, const Announcement& announcement) {
     default:
         break;
     }
-    // Said with the seat's name as it stands now.
-    const std::string& name = table.Seats[announcement.seat].Name;
     for (const SeatAnnouncement& about : SeatAnnouncements) {
         if (about.what != announcement.what)
             continue;

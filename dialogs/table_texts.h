@@ -28,6 +28,8 @@ QString SeatNameText(const Match& table, int seat);
 // An announcement of the table ("Illegal move !!!", "Game Over !!!", "<name> passed", ...),
 // with the seat's name as it stands now.
 QString AnnouncementText(const Match& table, const Announcement& announcement);
+// The same with the seat's name given: the default name is spoken to as "you".
+QString AnnouncementText(const Announcement& announcement, const std::string& seatName);
 
 // The table's captions, each empty while it is not shown: "Current Game: <contract>", and
 // "Hand: <name>" with the winner's name as it was when the trick was won.

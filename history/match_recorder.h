@@ -84,6 +84,11 @@ private:
 
 // The kind a human seat has in the history.
 inline constexpr const char* HumanKind = "human";
+// The other seats of a match kept by a friend's game at a remote table: it keeps the
+// contracts' points it was told, not the moves, so it is neither continued nor watched.
+inline constexpr const char* FriendsKind = "friends";
+// A seat a friend took at a table this game hosted.
+inline constexpr const char* RemoteKind = "remote";
 
 // The time as the history writes it: ISO 8601 in UTC with milliseconds.
 QString UtcNow();

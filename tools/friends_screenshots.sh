@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of a table with friends, under a private Xvfb display: Game > Host a Table
 # (Table Aids) with the table open and its join code, and a friend's window at a
-# mavo-server table (Jack's seat), its own hand where the player's hand is.
+# mavo-server table (Jack's seat), its own hand where the player's hand is, with the
+# keyboard's frame on it.
 # Development tool; needs xvfb, xdotool and imagemagick.
 # Usage: tools/friends_screenshots.sh [BUILD_DIR=build] [OUT_DIR=docs] [SCALE=1]
 # Writes OUT_DIR/host-table-SCALEx.png and OUT_DIR/friend-table-SCALEx.png.
@@ -53,6 +54,12 @@ xdotool key Tab type "$code"
 xdotool key Return
 friend=$(wait_for_window "Remote Table")
 sleep 1.5
+# The keyboard's frame on the hand, as on the game's own table: a first key shows it, the
+# next moves it.
+xdotool windowfocus --sync "$friend" key Home
+sleep 0.2
+xdotool key Right
+sleep 0.5
 shoot_window "$friend" "$out_dir/friend-table-${scale}x.png"
 echo "wrote $out_dir/friend-table-${scale}x.png"
 kill "$server_pid" 2>/dev/null || true

@@ -957,6 +957,40 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
         <source>That card cannot be played now.</source>
         <translation>Diese Karte kann jetzt nicht gespielt werden.</translation>
     </message>
+    <message>
+        <source>Host</source>
+        <comment>the seat of the table&apos;s host</comment>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Friend</source>
+        <comment>a friend&apos;s seat under the default name</comment>
+        <translation>Freund</translation>
+    </message>
+    <message>
+        <source>Score &amp;Sheet</source>
+        <translation>&amp;Punkteliste</translation>
+    </message>
+    <message>
+        <source>The table waits for %1 to come back.</source>
+        <translation>Der Tisch wartet, bis %1 zurückkommt.</translation>
+    </message>
+    <message>
+        <source>A computer player plays for %1 until they come back.</source>
+        <translation>Ein Computerspieler spielt für %1, bis er zurückkommt.</translation>
+    </message>
+    <message>
+        <source>The host has closed the table; the match is over.</source>
+        <translation>Der Gastgeber hat den Tisch geschlossen; die Partie ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The last match is over; the table closes.</source>
+        <translation>Die letzte Partie ist vorbei; der Tisch schließt.</translation>
+    </message>
+    <message>
+        <source>The table has stopped; the match is over.</source>
+        <translation>Der Tisch ist stehen geblieben; die Partie ist vorbei.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::GameDialog</name>
@@ -1086,6 +1120,11 @@ Sie bleibt im Verlauf, als nicht fortsetzbar markiert.</translation>
     <message>
         <source>Watch</source>
         <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <comment>the other seats of a match at a remote table</comment>
+        <translation>Freunde</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,40 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
         <source>That card cannot be played now.</source>
         <translation>Cette carte ne peut pas être jouée maintenant.</translation>
     </message>
+    <message>
+        <source>Host</source>
+        <comment>the seat of the table&apos;s host</comment>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Friend</source>
+        <comment>a friend&apos;s seat under the default name</comment>
+        <translation>Ami</translation>
+    </message>
+    <message>
+        <source>Score &amp;Sheet</source>
+        <translation>&amp;Feuille de marque</translation>
+    </message>
+    <message>
+        <source>The table waits for %1 to come back.</source>
+        <translation>La table attend le retour de %1.</translation>
+    </message>
+    <message>
+        <source>A computer player plays for %1 until they come back.</source>
+        <translation>Un joueur ordinateur joue pour %1 jusqu’à son retour.</translation>
+    </message>
+    <message>
+        <source>The host has closed the table; the match is over.</source>
+        <translation>L’hôte a fermé la table ; la partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The last match is over; the table closes.</source>
+        <translation>La dernière partie est terminée ; la table ferme.</translation>
+    </message>
+    <message>
+        <source>The table has stopped; the match is over.</source>
+        <translation>La table s’est arrêtée ; la partie est terminée.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::GameDialog</name>
@@ -1086,6 +1120,11 @@ Elle reste dans l&apos;historique, marquée comme impossible à reprendre.</tran
     <message>
         <source>Watch</source>
         <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <comment>the other seats of a match at a remote table</comment>
+        <translation>Amis</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,40 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
         <source>That card cannot be played now.</source>
         <translation>Die kaart kan nu niet gespeeld worden.</translation>
     </message>
+    <message>
+        <source>Host</source>
+        <comment>the seat of the table&apos;s host</comment>
+        <translation>Gastheer</translation>
+    </message>
+    <message>
+        <source>Friend</source>
+        <comment>a friend&apos;s seat under the default name</comment>
+        <translation>Vriend</translation>
+    </message>
+    <message>
+        <source>Score &amp;Sheet</source>
+        <translation>&amp;Scoreblad</translation>
+    </message>
+    <message>
+        <source>The table waits for %1 to come back.</source>
+        <translation>De tafel wacht tot %1 terugkomt.</translation>
+    </message>
+    <message>
+        <source>A computer player plays for %1 until they come back.</source>
+        <translation>Een computerspeler speelt voor %1 tot die terugkomt.</translation>
+    </message>
+    <message>
+        <source>The host has closed the table; the match is over.</source>
+        <translation>De gastheer heeft de tafel gesloten; de partij is voorbij.</translation>
+    </message>
+    <message>
+        <source>The last match is over; the table closes.</source>
+        <translation>De laatste partij is voorbij; de tafel sluit.</translation>
+    </message>
+    <message>
+        <source>The table has stopped; the match is over.</source>
+        <translation>De tafel is gestopt; de partij is voorbij.</translation>
+    </message>
 </context>
 <context>
     <name>mavo::GameDialog</name>
@@ -1086,6 +1120,11 @@ Ze blijft in de geschiedenis, gemarkeerd als niet voort te zetten.</translation>
     <message>
         <source>Watch</source>
         <translation>Terugkijken</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <comment>the other seats of a match at a remote table</comment>
+        <translation>Vrienden</translation>
     </message>
 </context>
 <context>

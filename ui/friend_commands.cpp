@@ -8,8 +8,8 @@
 
 namespace {
 
-mavo::FriendLook LookOf(const TableCanvas& canvas) {
-    return {canvas.BrushColor, canvas.Font, canvas.FontColor};
+mavo::FriendLook LookOf(const TableCanvas& canvas, bool aids) {
+    return {canvas.BrushColor, canvas.Font, canvas.FontColor, aids};
 }
 
 } // namespace
@@ -17,15 +17,16 @@ mavo::FriendLook LookOf(const TableCanvas& canvas) {
 void TfrmMavo::miHostTableClick() {
     // The table lives with its dialog; the host's own seat is a friend's seat at it, so
     // the host sees exactly what every friend sees.
-    auto* host = new mavo::HostTableDialog(opponentsKind_, this);
-    host->setAttribute(Qt::WA_DeleteOnClose);
     const QString name = QString::fromStdString(cardTable_.Seats[mavo::HumanSeat].Name);
+    auto* host =
+        new mavo::HostTableDialog(opponentsKind_, this, history_.Database(), name.toStdString());
+    host->setAttribute(Qt::WA_DeleteOnClose);
     connect(host, &mavo::HostTableDialog::Opened, this,
             [this, host, name](quint16 port, const QString& code) {
                 const QString given = host->findChild<QLineEdit*>("edtHostAddress")->text();
                 const QString address = given.trimmed().isEmpty() ? "127.0.0.1" : given.trimmed();
-                auto* seat = new mavo::FriendTableWindow(address, port, code, name, LookOf(canvas_),
-                                                         ImageList, host);
+                auto* seat = new mavo::FriendTableWindow(
+                    address, port, code, name, LookOf(canvas_, aids_.On), ImageList, host);
                 seat->setAttribute(Qt::WA_DeleteOnClose);
                 seat->show();
             });
@@ -38,7 +39,15 @@ void TfrmMavo::miJoinTableClick() {
     if (join.exec() != QDialog::Accepted)
         return;
     auto* seat = new mavo::FriendTableWindow(join.Host(), join.Port(), join.Code(), join.Name(),
-                                             LookOf(canvas_), ImageList, this);
+                                             LookOf(canvas_, aids_.On), ImageList, this,
+                                             history_.Database());
     seat->setAttribute(Qt::WA_DeleteOnClose);
     seat->show();
+}
+
+void TfrmMavo::CloseRemoteTables() {
+    for (mavo::HostTableDialog* host : findChildren<mavo::HostTableDialog*>())
+        host->reject();
+    for (mavo::FriendTableWindow* seat : findChildren<mavo::FriendTableWindow*>())
+        seat->reject();
 }

@@ -1,5 +1,7 @@
 #include "ui/hand_focus.h"
 
+#include <Qt>
+
 namespace mavo {
 
 namespace {
@@ -45,6 +47,47 @@ int FollowHand(const TCards& hand, int slot) {
         slot = HandSize - 1;
     const int right = Seek(hand, slot, 1);
     return right >= 0 ? right : Seek(hand, slot, -1);
+}
+
+TCards FrameHand(const TCards& hand, bool aidsOn, unsigned playable) {
+    if (!aidsOn)
+        return hand;
+    const ShownHand shown = SortHand(hand.Cards);
+    TCards walked = shown.Cards;
+    if (playable == 0)
+        return walked;
+    for (int place = 0; place < HandSize; ++place) {
+        const int slot = shown.SlotAt(place);
+        if (slot >= 0 && (playable & (1u << slot)) == 0)
+            walked.Cards[place] = NoCard;
+    }
+    return walked;
+}
+
+int FrameAfterKey(const TCards& frameHand, int place, int key, bool aidsOn) {
+    const auto move = [&](int from, HandMove direction) {
+        const int to = MoveInHand(frameHand, from, direction);
+        return to >= 0 ? to : from;
+    };
+    const auto step = [&](HandMove direction, HandMove roundTo) {
+        const int here = FollowHand(frameHand, place);
+        const int to = move(place, direction);
+        if (aidsOn && FollowHand(frameHand, to) == here)
+            return move(to, roundTo);
+        return to;
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return step(HandMove::Left, HandMove::Last);
+    case Qt::Key_Right:
+        return step(HandMove::Right, HandMove::First);
+    case Qt::Key_Home:
+        return move(place, HandMove::First);
+    case Qt::Key_End:
+        return move(place, HandMove::Last);
+    default:
+        return place;
+    }
 }
 
 } // namespace mavo

@@ -1,10 +1,13 @@
 #include "ui/host_table_dialog.h"
 
 #include "engine/players/player_kinds.h"
+#include "history/match_recorder.h"
 #include "tools/server/join_code.h"
 #include "tools/server/remote_table.h"
 #include "tools/server/table_server.h"
 #include "tools/sim/records_place.h"
+#include "ui/friend_snapshot.h"
+#include "ui/host_history.h"
 
 #include <QFormLayout>
 #include <QHostAddress>
@@ -26,9 +29,11 @@ constexpr int DefaultTablePort = 4711;
 
 } // namespace
 
-HostTableDialog::HostTableDialog(std::string standInKind, QWidget* owner)
-    : QDialog(owner), standInKind_(std::move(standInKind)), address_(new QLineEdit(this)),
-      port_(new QSpinBox(this)), open_(new QPushButton(tr("&Open the Table"), this)),
+HostTableDialog::HostTableDialog(std::string standInKind, QWidget* owner,
+                                 const history::HistoryDatabase* history, std::string hostName)
+    : QDialog(owner), standInKind_(std::move(standInKind)), historyDatabase_(history),
+      hostName_(std::move(hostName)), address_(new QLineEdit(this)), port_(new QSpinBox(this)),
+      open_(new QPushButton(tr("&Open the Table"), this)),
       start_(new QPushButton(tr("&Start the Match"), this)), code_(new QLabel(this)),
       seats_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmHostTable"));
@@ -81,6 +86,21 @@ bool HostTableDialog::Open() {
             seat.kind = kind != nullptr ? kind : &players::DefaultPlayerKind();
         setup.remote = {true, true, true, true};
         setup.recordsDir = sim::PrepareRecords(std::nullopt, records_);
+        if (historyDatabase_ != nullptr) {
+            const std::string standIn(setup.seats[0].KindName());
+            history_ = std::make_unique<HostHistory>(
+                *historyDatabase_, hostName_.empty() ? DefaultHumanName : hostName_,
+                [this, standIn] {
+                    // The host's own window takes seat 0 as the table opens.
+                    history::SeatKinds kinds{history::HumanKind, standIn, standIn, standIn};
+                    for (int seat = 1; seat < SeatCount; ++seat) {
+                        if (table_->Taken(seat))
+                            kinds[static_cast<std::size_t>(seat)] = history::RemoteKind;
+                    }
+                    return kinds;
+                });
+            setup.observer = history_.get();
+        }
         table_ = std::make_unique<server::RemoteTable>(setup, server::NewJoinCode());
     } catch (const std::exception& error) {
         code_->setText(QString::fromStdString(error.what()));
@@ -117,7 +137,9 @@ quint16 HostTableDialog::Port() const {
 void HostTableDialog::ShowSeats() {
     seats_->clear();
     for (int seat = 0; seat < SeatCount; ++seat) {
-        seats_->addItem(table_->Taken(seat) ? QString::fromStdString(table_->Names()[seat])
+        // The host's own seat (0) under the default name is "You" in the host's language.
+        const QString name = QString::fromStdString(table_->Names()[seat]);
+        seats_->addItem(table_->Taken(seat) ? RemoteSeatName(name, seat, HumanSeat)
                                             : tr("(free: a computer player takes it)"));
     }
     if (table_->Started())
@@ -128,6 +150,8 @@ void HostTableDialog::done(int result) {
     // Closing the dialog closes the table for everyone.
     if (table_ != nullptr)
         table_->Close("The host has closed the table.");
+    if (history_ != nullptr)
+        history_->TableEnded();
     QDialog::done(result);
 }
 

@@ -22,11 +22,19 @@ void LiveScoreSheet::ContractEnded(const mavo::MavoTable& table) {
         // contract's points are the change of the running total.
         row.points[seat] = row.totals[seat] - (rows_.empty() ? 0 : rows_.back().totals[seat]);
     }
+    ContractEnded(row, NamesOf(table));
+}
+
+void LiveScoreSheet::ContractEnded(const StoredContract& row, const Names& names) {
+    if (row.number == 1)
+        rows_.clear();
+    if (row.number != static_cast<int>(rows_.size()) + 1)
+        return;
     rows_.push_back(row);
     if (window_ == nullptr)
         return;
-    if (number == 1)
-        window_->SetSheet(Sheet(table));
+    if (row.number == 1)
+        window_->SetSheet(Sheet(names, row.number));
     else
         window_->AddContract(row);
 }
@@ -35,15 +43,21 @@ void LiveScoreSheet::MatchStarted(const mavo::MavoTable& table) {
     rows_.clear();
     undos_ = 0;
     if (window_ != nullptr)
-        window_->SetSheet(Sheet(table));
+        window_->SetSheet(Sheet(NamesOf(table), table.GamesPlayed));
 }
 
-mavo::ScoreSheet LiveScoreSheet::Sheet(const mavo::MavoTable& table) const {
-    mavo::ScoreSheet sheet;
+LiveScoreSheet::Names LiveScoreSheet::NamesOf(const mavo::MavoTable& table) {
+    Names names;
     for (int seat = 0; seat < mavo::SeatCount; ++seat)
-        sheet.Names[seat] = mavo::SeatNameText(table.Seats[seat].Name);
+        names[seat] = mavo::SeatNameText(table.Seats[seat].Name);
+    return names;
+}
+
+mavo::ScoreSheet LiveScoreSheet::Sheet(const Names& names, int gamesPlayed) const {
+    mavo::ScoreSheet sheet;
+    sheet.Names = names;
     // Before the first contract of a match (or after New) the sheet is empty.
-    if (table.GamesPlayed == static_cast<int>(rows_.size()))
+    if (gamesPlayed == static_cast<int>(rows_.size()))
         sheet.Rows = rows_;
     sheet.Heading = QCoreApplication::translate("LiveScoreSheet", "The match on the table");
     sheet.Undos = undos_;
@@ -57,13 +71,21 @@ void LiveScoreSheet::UndosChanged(int undos) {
 }
 
 void LiveScoreSheet::Show(const mavo::MavoTable& table, const QFont& tableFont, QWidget* owner) {
+    Open(Sheet(NamesOf(table), table.GamesPlayed), tableFont, owner);
+}
+
+void LiveScoreSheet::Show(const Names& names, const QFont& tableFont, QWidget* owner) {
+    Open(Sheet(names, static_cast<int>(rows_.size())), tableFont, owner);
+}
+
+void LiveScoreSheet::Open(const mavo::ScoreSheet& sheet, const QFont& tableFont, QWidget* owner) {
     const bool opening = window_ == nullptr;
     if (opening) {
         window_ = new mavo::ScoreSheetWindow(owner);
         window_->setAttribute(Qt::WA_DeleteOnClose);
     }
     window_->SetTextFont(tableFont);
-    window_->SetSheet(Sheet(table));
+    window_->SetSheet(sheet);
     // A new sheet opens beside the table, where it does not hide the cards.
     if (opening && owner != nullptr)
         window_->PlaceBeside(*owner->window());

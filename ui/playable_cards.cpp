@@ -41,9 +41,14 @@ CardRefusal WhyNotPlayable(const MavoTable& table, int slot) {
     const int card = slot >= 0 && slot < HandSize ? table.Seats[HumanSeat].Cards[slot] : NoCard;
     if (card == NoCard || !HumansTurn(table) || (PlayableSlots(table) >> slot) & 1u)
         return {};
-    if (!table.InLayoutContract())
-        return {Refusal::FollowSuit, SuitOf(table.Trick[0])};
-    if (!table.Laid[CardOf(SuitOf(card), JackRank)])
+    return WhyRefused(card, table.InLayoutContract(), table.Trick[0], table.Laid);
+}
+
+CardRefusal WhyRefused(int card, bool layoutContract, int ledCard,
+                       const std::array<bool, DeckSize>& laid) {
+    if (!layoutContract)
+        return {Refusal::FollowSuit, SuitOf(ledCard)};
+    if (!laid[CardOf(SuitOf(card), JackRank)])
         return {Refusal::RowNeedsJack, SuitOf(card)};
     return {Refusal::NotNextToRow, SuitOf(card)};
 }

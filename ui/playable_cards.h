@@ -32,5 +32,9 @@ unsigned PlayableSlots(const Match& match, bool takesPresses);
 // Why the card in the slot may not be played now (None for a card that may, and for an
 // empty slot).
 CardRefusal WhyNotPlayable(const MavoTable& table, int slot);
+// The same of a card the rules refuse, from what any seat sees of the table: the led card
+// of a trick contract (the trick's first place), or the layout contract's rows.
+CardRefusal WhyRefused(int card, bool layoutContract, int ledCard,
+                       const std::array<bool, DeckSize>& laid);
 
 } // namespace mavo

@@ -5,6 +5,7 @@
 #include "dialogs/table_texts.h"
 #include "ui/playable_cards.h"
 #include "ui/table_description.h"
+#include "ui/table_snapshot.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -86,41 +87,44 @@ int TableAids::StepMs(int trickPauseMs) {
 }
 
 QString DescribeAids(const AidsScene& scene) {
-    const mavo::MavoTable& table = scene.table;
-    const TableAids& state = scene.aids;
-    if (table.CurrentGame < mavo::MavoLayout)
+    mavo::TableSnapshot table = mavo::SnapshotOf(scene.table, scene.aids, scene.framedPlace);
+    table.Shown = scene.hand;
+    table.Aids.Playable = scene.playable;
+    return DescribeAids(table);
+}
+
+QString DescribeAids(const mavo::TableSnapshot& table) {
+    const mavo::TableSnapshot::AidsView& state = table.Aids;
+    if (table.Contract < mavo::MavoLayout)
         return {};
     QStringList sentences;
-    if (state.LastOnShow && state.Last) {
+    if (state.ShowsLastTrick) {
         QStringList cards;
         for (int position = 0; position < mavo::SeatCount; ++position)
-            cards << Words::tr("%1, %2").arg(mavo::SeatNameText(table, state.Last->seats[position]),
-                                             CardWords(state.Last->cards[position]));
+            cards << Words::tr("%1, %2").arg(table.SeatNames[state.TrickSeats[position]],
+                                             CardWords(state.TrickCards[position]));
         sentences << Words::tr("Last trick: %1; won by %2.")
-                         .arg(cards.join(QStringLiteral("; ")),
-                              mavo::SeatNameText(table, state.Last->winner));
+                         .arg(cards.join(QStringLiteral("; ")), table.SeatNames[state.TrickWinner]);
     }
-    const int turn = state.TurnSeat(table);
+    const int turn = state.TurnSeat;
     if (turn == mavo::HumanSeat) {
         QStringList playable;
-        for (int place = 0; place < scene.hand.Count; ++place) {
-            if ((scene.playable >> scene.hand.SlotAt(place)) & 1u)
-                playable << CardWords(scene.hand.Cards.Cards[place]);
+        for (int place = 0; place < table.Shown.Count; ++place) {
+            if ((state.Playable >> table.Shown.SlotAt(place)) & 1u)
+                playable << CardWords(table.Shown.Cards.Cards[place]);
         }
         sentences << Words::tr("Your turn. Playable: %1.").arg(playable.join(QStringLiteral(", ")));
     } else if (turn > mavo::HumanSeat) {
-        sentences << Words::tr("%1 to play.").arg(mavo::SeatNameText(table, turn));
+        sentences << Words::tr("%1 to play.").arg(table.SeatNames[turn]);
     }
-    if (TableAids::TrickFinished(table) && state.Last && !state.LastOnShow)
-        sentences << (state.Last->winner == mavo::HumanSeat
-                          ? Words::tr("You win the trick.")
-                          : Words::tr("%1 wins the trick.")
-                                .arg(mavo::SeatNameText(table, state.Last->winner)));
+    if (state.TrickWinner >= 0 && !state.ShowsLastTrick)
+        sentences
+            << (state.TrickWinner == mavo::HumanSeat
+                    ? Words::tr("You win the trick.")
+                    : Words::tr("%1 wins the trick.").arg(table.SeatNames[state.TrickWinner]));
     QStringList counts;
     for (int seat = mavo::HumanSeat + 1; seat < mavo::SeatCount; ++seat)
-        counts << Words::tr("%1 %2")
-                      .arg(mavo::SeatNameText(table, seat))
-                      .arg(mavo::MavoTable::CardCount(table.Seats[seat]));
+        counts << Words::tr("%1 %2").arg(table.SeatNames[seat]).arg(table.CardCounts[seat]);
     sentences << Words::tr("Cards held: %1.").arg(counts.join(QStringLiteral(", ")));
     if (!state.Notice.isEmpty())
         sentences << Words::tr("Notice: %1.").arg(state.Notice);

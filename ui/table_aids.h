@@ -70,3 +70,10 @@ struct AidsScene {
 // The table in words, for a screen reader: whose turn, what may be played, each seat's
 // count, the notice and the last trick.
 QString DescribeAids(const AidsScene& scene);
+
+namespace mavo {
+struct TableSnapshot;
+}
+// The same of a table as drawn, seat names and counts by places round the table: the aids'
+// view of the snapshot, with its shown hand and the cards that may be played.
+QString DescribeAids(const mavo::TableSnapshot& table);

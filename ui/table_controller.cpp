@@ -62,19 +62,22 @@ void TableController::PlaySlot(int slot) {
     if (aids_.On) {
         const mavo::CardRefusal refusal = mavo::WhyNotPlayable(table_, slot);
         if (refusal.why != mavo::Refusal::None) {
-            const QString suit = tr(SuitWords[refusal.suit]);
-            if (refusal.why == mavo::Refusal::FollowSuit)
-                aids_.Notice = tr("Follow suit: %1").arg(suit);
-            else if (refusal.why == mavo::Refusal::RowNeedsJack)
-                aids_.Notice = tr("The %1 row starts with its jack").arg(suit);
-            else
-                aids_.Notice = tr("Not next to the %1 row").arg(suit);
+            aids_.Notice = RefusalText(refusal);
             window_.beep();
             window_.requestPaint();
             return;
         }
     }
     table_.PlaySlot(slot);
+}
+
+QString TableController::RefusalText(const mavo::CardRefusal& refusal) {
+    const QString suit = tr(SuitWords[refusal.suit]);
+    if (refusal.why == mavo::Refusal::FollowSuit)
+        return tr("Follow suit: %1").arg(suit);
+    if (refusal.why == mavo::Refusal::RowNeedsJack)
+        return tr("The %1 row starts with its jack").arg(suit);
+    return tr("Not next to the %1 row").arg(suit);
 }
 
 // --- The keyboard's focus frame ---
@@ -86,32 +89,13 @@ void TableController::Key(int key, bool autoRepeat) {
         window_.requestPaint();
         return;
     }
-    const mavo::TCards hand = KeyHand();
-    const auto move = [&](mavo::HandMove direction) {
-        const int slot = mavo::MoveInHand(hand, frameSlot_, direction);
-        if (slot >= 0)
-            frameSlot_ = slot;
-        window_.requestPaint();
-    };
-    // With the aids Left and Right go round: past the last card to the first.
-    const auto step = [&](mavo::HandMove direction, mavo::HandMove roundTo) {
-        const int here = mavo::FollowHand(hand, frameSlot_);
-        move(direction);
-        if (aids_.On && mavo::FollowHand(hand, frameSlot_) == here)
-            move(roundTo);
-    };
     switch (key) {
     case Qt::Key_Left:
-        step(mavo::HandMove::Left, mavo::HandMove::Last);
-        break;
     case Qt::Key_Right:
-        step(mavo::HandMove::Right, mavo::HandMove::First);
-        break;
     case Qt::Key_Home:
-        move(mavo::HandMove::First);
-        break;
     case Qt::Key_End:
-        move(mavo::HandMove::Last);
+        frameSlot_ = mavo::FrameAfterKey(KeyHand(), frameSlot_, key, aids_.On);
+        window_.requestPaint();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -143,21 +127,10 @@ int TableController::FramedPlace() const {
 }
 
 mavo::TCards TableController::KeyHand() const {
-    if (!aids_.On)
-        return table_.Seats[mavo::HumanSeat];
-    // With the aids the frame walks the hand as shown, sorted and closed up, and while
-    // the player is to play only over the cards that may be played.
-    const mavo::ShownHand shown = ShownHand();
-    mavo::TCards hand = shown.Cards;
-    const unsigned playable = mavo::PlayableSlots(table_);
-    if (playable == 0)
-        return hand;
-    for (int place = 0; place < mavo::HandSize; ++place) {
-        const int slot = shown.SlotAt(place);
-        if (slot >= 0 && (playable & (1u << slot)) == 0)
-            hand.Cards[place] = mavo::NoCard;
-    }
-    return hand;
+    // With the aids the frame walks the hand as shown, and while the player is to play
+    // only over the cards that may be played.
+    const mavo::TCards& hand = table_.Seats[mavo::HumanSeat];
+    return mavo::FrameHand(hand, aids_.On, aids_.On ? mavo::PlayableSlots(table_) : 0u);
 }
 
 void TableController::HideFocusFrame() {

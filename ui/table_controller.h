@@ -2,6 +2,7 @@
 
 #include "engine/mavo_table.h"
 #include "engine/players/strong_player.h"
+#include "ui/playable_cards.h"
 #include "ui/shown_hand.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,8 @@ public:
     void Hint();
     // The contract the Strong level would choose in the human's place.
     int HintContract();
+    // The aids' notice for a card the rules refuse: "Follow suit: hearts", ...
+    static QString RefusalText(const mavo::CardRefusal& refusal);
     // The hand as the table shows it with the aids on: sorted and closed up.
     mavo::ShownHand ShownHand() const;
     // The hand the keyboard's frame walks over, by the places it is drawn at.

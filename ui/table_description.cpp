@@ -41,15 +41,15 @@ QString Card(int card) {
         .arg(Rank(RankOf(card)), TableDescription::tr(SuitWords[SuitOf(card)]));
 }
 
-QString Lead(const MavoTable& table) {
+QString Lead(const DescribedTable& table) {
     if (table.Leader == HumanSeat)
         return TableDescription::tr("You have the lead.");
-    return TableDescription::tr("%1 has the lead.").arg(SeatNameText(table, table.Leader));
+    return TableDescription::tr("%1 has the lead.").arg(table.Names[table.Leader]);
 }
 
-QString Hand(const MavoTable& table) {
+QString Hand(const DescribedTable& table) {
     QStringList cards;
-    for (int card : table.Seats[HumanSeat].Cards) {
+    for (int card : table.Hand) {
         if (card != NoCard)
             cards << Card(card);
     }
@@ -59,13 +59,13 @@ QString Hand(const MavoTable& table) {
 }
 
 // Play position p holds the card of seat (Leader + p) mod 4: the trick in the order played.
-QString Trick(const MavoTable& table) {
+QString Trick(const DescribedTable& table) {
     QStringList places;
     for (int position = 0; position < SeatCount; ++position) {
         const int seat = (table.Leader + position) % SeatCount;
         const int card = table.Trick[position];
         places << TableDescription::tr("%1, %2", "a seat and its card in the trick")
-                      .arg(SeatNameText(table, seat),
+                      .arg(table.Names[seat],
                            card == NoCard ? TableDescription::tr("not played yet") : Card(card));
     }
     return TableDescription::tr("Trick: %1.").arg(places.join(QStringLiteral("; ")));
@@ -73,7 +73,7 @@ QString Trick(const MavoTable& table) {
 
 // A row grows outward from its jack, so its laid cards are one run: "nine to queen".
 // Each run is named on its own should there ever be more than one.
-QString Row(const MavoTable& table, int suit) {
+QString Row(const DescribedTable& table, int suit) {
     QStringList runs;
     int rank = Seven;
     while (rank <= Ace) {
@@ -102,39 +102,56 @@ std::string CardName(int card) {
 }
 
 TableWords DescribeTable(const MavoTable& table, int framedSlot) {
-    if (table.CurrentGame < MavoLayout)
+    DescribedTable described;
+    described.Contract = table.CurrentGame;
+    described.Choosing = table.ChoosePending;
+    described.MatchOver = table.MatchOver();
+    if (table.Captions.ShowsGame())
+        described.GameCaption = GameCaptionText(table.Captions);
+    if (table.Captions.ShowsHand())
+        described.HandCaption = HandCaptionText(table.Captions);
+    described.Leader = table.Leader;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        described.Names[seat] = SeatNameText(table, seat);
+    described.Hand = table.Seats[HumanSeat].Cards;
+    described.Trick = table.Trick;
+    described.Laid = table.Laid;
+    return DescribeTable(described, framedSlot);
+}
+
+TableWords DescribeTable(const DescribedTable& table, int framedSlot) {
+    if (table.Contract < MavoLayout)
         return {TableDescription::tr("Card table, no match under way").toStdString(),
                 TableDescription::tr("No match under way.").toStdString()};
 
     // A new match shows its hand while the first contract is being chosen.
-    if (table.ChoosePending)
+    if (table.Choosing)
         return {TableDescription::tr("Card table, choosing a game").toStdString(),
                 TableDescription::tr("No game chosen yet. %1").arg(Hand(table)).toStdString()};
 
     QStringList sentences;
-    if (table.MatchOver())
+    if (table.MatchOver)
         sentences << TableDescription::tr("The match is over.");
-    if (table.Captions.ShowsGame())
-        sentences << GameCaptionText(table.Captions) + QLatin1Char('.');
-    if (table.CurrentGame > MavoLayout && table.Captions.ShowsHand())
-        sentences << HandCaptionText(table.Captions) + QLatin1Char('.');
+    if (!table.GameCaption.isEmpty())
+        sentences << table.GameCaption + QLatin1Char('.');
+    if (table.Contract > MavoLayout && !table.HandCaption.isEmpty())
+        sentences << table.HandCaption + QLatin1Char('.');
     sentences << Lead(table);
     sentences << Hand(table);
-    if (table.CurrentGame > MavoLayout) {
+    if (table.Contract > MavoLayout) {
         sentences << Trick(table);
     } else {
         for (int suit = Hearts; suit <= Clubs; ++suit)
             sentences << Row(table, suit);
     }
     if (framedSlot >= 0 && framedSlot < HandSize) {
-        const int card = table.Seats[HumanSeat].Cards[framedSlot];
+        const int card = table.Hand[framedSlot];
         if (card != NoCard)
             sentences << TableDescription::tr("Framed card: %1.").arg(Card(card));
     }
-    return {TableDescription::tr("Card table, %1")
-                .arg(ContractNameText(table.CurrentGame))
-                .toStdString(),
-            sentences.join(QLatin1Char(' ')).toStdString()};
+    return {
+        TableDescription::tr("Card table, %1").arg(ContractNameText(table.Contract)).toStdString(),
+        sentences.join(QLatin1Char(' ')).toStdString()};
 }
 
 } // namespace mavo

@@ -174,6 +174,7 @@ void TfrmMavo::FormClose() {
     if (aids_.On)
         settings_.setWindowGeometry(saveGeometry());
     cardTable_.FinishOrder.clear();
+    CloseRemoteTables();
     // The match on the table stays in the history, unfinished, to be continued.
     history_.LeaveMatch();
 }

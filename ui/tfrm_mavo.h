@@ -101,6 +101,9 @@ public:
     // Game > Host a Table and Join a Table (Table Aids): seats for friends over the network.
     void miHostTableClick();
     void miJoinTableClick();
+    // The window closes: hosted tables close for everyone and friends' windows leave,
+    // each keeping its match in the history while the history is still there.
+    void CloseRemoteTables();
     // Undo can be given now: the aids are on, the table waits for the player's card (no
     // trick pause or step under way), the contract under way holds a decision of the
     // player's, and the history keeps the match's moves.

@@ -4,6 +4,7 @@ or closed with its reason in the server's log, and the table plays on to its end
 import os
 import signal
 import socket
+import sqlite3
 import sys
 import tempfile
 import threading
@@ -303,7 +304,10 @@ class ComingBack(unittest.TestCase):
 
 class HostCloses(unittest.TestCase):
     def test_the_host_closing_ends_the_match_for_everyone_with_a_notice(self):
-        server = Server(SERVER, "--players", "remote,remote,classic,classic")
+        directory = tempfile.TemporaryDirectory()
+        self.addCleanup(directory.cleanup)
+        path = os.path.join(directory.name, "history.sqlite")
+        server = Server(SERVER, "--players", "remote,remote,classic,classic", "--history", path)
         try:
             friends = [Client(server.port), Client(server.port)]
             for friend in friends:
@@ -313,12 +317,17 @@ class HostCloses(unittest.TestCase):
             for friend in friends:
                 last = friend.read_until(lambda message: message.get("event") == "closed")
                 self.assertIn("The host has closed the table.", last["notice"])
+                self.assertEqual(last["reason"], "host")
                 self.assertTrue(friend.closed())
                 friend.close()
             status, _, err = server.finish()
         finally:
             server.kill()
         self.assertEqual(status, 0, err)
+        # The match cut short stays in the history, abandoned: never offered to be continued.
+        with sqlite3.connect(path) as history:
+            states = history.execute("SELECT state FROM matches").fetchall()
+        self.assertEqual(states, [("abandoned",)])
 
 
 if __name__ == "__main__":

@@ -103,7 +103,9 @@ class History(unittest.TestCase):
 LINE_KEYS = {"event", "by", "card", "value", "points", "notice", "ask", "legal", "seat",
              "contract", "chooser", "leader", "hand", "trick", "played", "laid", "scores",
              "chosen", "games_played", "match", "contract_name", "names", "counts",
-             "captions"}
+             "captions",
+             # The contract's number at its end and why the table closed: no card in them.
+             "number", "reason"}
 
 
 class Secrecy(unittest.TestCase):

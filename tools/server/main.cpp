@@ -170,6 +170,10 @@ int Run(QCoreApplication& application, const ServerOptions& options) {
     application.exec();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     server.close();
+    // A friend's seat cannot be played again from the history: a match the host cut short
+    // is abandoned rather than left to be continued.
+    if (historyObserver)
+        historyObserver->AbandonMatchInPlay();
     if (!failure.empty())
         throw std::runtime_error(failure);
     if (trace != nullptr && !trace->flush())

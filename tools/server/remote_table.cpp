@@ -147,7 +147,7 @@ void RemoteTable::StartNow() {
 void RemoteTable::Close(const std::string& notice) {
     if (done_)
         return;
-    End(notice);
+    End(notice, "host");
 }
 
 bool RemoteTable::Gate(int seat) {
@@ -230,7 +230,7 @@ void RemoteTable::Step() {
     if (simulation_.MatchOver()) {
         simulation_.FinishMatch();
         if (simulation_.MatchesPlayed() >= matches_) {
-            End("The last match is over; the table closes.");
+            End("The last match is over; the table closes.", "over");
             return;
         }
         simulation_.StartMatch();
@@ -349,11 +349,12 @@ void RemoteTable::TakeOver(int seat) {
     QueueDrive();
 }
 
-void RemoteTable::End(const std::string& notice) {
+void RemoteTable::End(const std::string& notice, const char* reason) {
     done_ = true;
     TableNews news;
     news.event = "closed";
     news.notice = notice;
+    news.reason = reason;
     for (int seat = 0; seat < SeatCount; ++seat) {
         Seat& place = seats_[seat];
         place.takeover.stop();
@@ -384,7 +385,7 @@ void RemoteTable::FinishOnceClosed() {
 }
 
 void RemoteTable::Fail(const std::string& why) {
-    End("The table has stopped: " + why);
+    End("The table has stopped: " + why, "stopped");
     emit Failed(QString::fromStdString(why));
 }
 
@@ -448,6 +449,7 @@ void RemoteTable::EventShown(const Match& /*table*/, const MatchEvent& event) {
         news.event = "contract_ended";
         points_ = event.points;
         news.points = &points_;
+        news.number = simulation_.Table().GamesPlayed;
         break;
     case Kind::MatchEnded:
         news.event = "match_ended";

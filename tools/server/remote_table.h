@@ -94,7 +94,7 @@ private:
     void OnLine(int seat, const QByteArray& line);
     void OnClosed(int seat, LineChannel* channel, const QString& reason);
     void TakeOver(int seat);
-    void End(const std::string& notice);
+    void End(const std::string& notice, const char* reason);
     // Finished, once every friend's connection has closed.
     void FinishOnceClosed();
     void Fail(const std::string& why);

@@ -56,6 +56,10 @@ std::string SeatLine(const Match& table, const TableCaptions& captions, const Se
         Member(line, "value");
         line += std::to_string(news.value);
     }
+    if (news.number != 0) {
+        Member(line, "number");
+        line += std::to_string(news.number);
+    }
     if (news.points != nullptr) {
         Member(line, "points");
         line += '[';
@@ -66,6 +70,10 @@ std::string SeatLine(const Match& table, const TableCaptions& captions, const Se
     if (!news.notice.empty()) {
         Member(line, "notice");
         sim::AppendJsonString(line, news.notice);
+    }
+    if (news.reason != nullptr) {
+        Member(line, "reason");
+        sim::AppendJsonString(line, news.reason);
     }
     if (ask != nullptr) {
         Member(line, "ask");
@@ -80,12 +88,14 @@ std::string SeatLine(const Match& table, const TableCaptions& captions, const Se
     Member(line, "contract_name");
     sim::AppendJsonString(line, view.Contract() == NoContract ? std::string()
                                                               : Match::GameName(view.Contract()));
+    // A seat under the player's default name ("You" to that player) goes out without a
+    // name: every client words it in its own language.
     Member(line, "names");
     line += '[';
     for (int s = 0; s < SeatCount; ++s) {
         if (s > 0)
             line += ',';
-        sim::AppendJsonString(line, names[s]);
+        sim::AppendJsonString(line, names[s] == DefaultHumanName ? std::string() : names[s]);
     }
     line += ']';
     // How many cards each seat still holds, for the backs drawn at the others' places.
@@ -99,6 +109,9 @@ std::string SeatLine(const Match& table, const TableCaptions& captions, const Se
     sim::AppendJsonString(line, captions.ShowsGame() ? Match::GameName(captions.Game) : "");
     line += ",\"hand\":";
     sim::AppendJsonString(line, captions.ShowsHand() ? captions.HandName : "");
+    // The seat whose name the hand caption says, for a client that words the name itself.
+    line += ",\"hand_seat\":";
+    line += std::to_string(captions.ShowsHand() ? captions.HandSeat : -1);
     line += "}}\n";
     return line;
 }

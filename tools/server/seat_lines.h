@@ -22,7 +22,12 @@ struct TableNews {
     int card = NoCard;  // "played": the card, now on the table for everyone
     int value = 0;      // "trick": its points
     std::string notice; // "notice": the box's text in the game's English
-    // "contract_ended": each seat's points in the contract.
+    // "closed": why, as a word a client puts in its own language: "over" (the last match
+    // has ended), "host" (the host closed the table) or "stopped" (a fault stopped it).
+    const char* reason = nullptr;
+    // "contract_ended": the contract's number in the match (1..32), and each seat's points
+    // in it.
+    int number = 0;
     const std::array<std::int32_t, SeatCount>* points = nullptr;
 };
 

@@ -19,6 +19,10 @@ void HistoryObserver::EventShown(const Match& table, const MatchEvent& event) {
     writer_.Observe(table, event);
 }
 
+void HistoryObserver::AbandonMatchInPlay() {
+    writer_.AbandonMatch();
+}
+
 history::SeatKinds KindsOf(const SeatChoices& seats) {
     history::SeatKinds kinds;
     for (int seat = 0; seat < SeatCount; ++seat)

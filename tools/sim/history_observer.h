@@ -20,6 +20,9 @@ public:
 
     void MatchSeeded(std::uint64_t generatorState) override;
     void EventShown(const Match& table, const MatchEvent& event) override;
+    // The run ends before its match does (a table closed by its host): the match is
+    // abandoned, not left to be continued.
+    void AbandonMatchInPlay();
 
 private:
     history::MatchWriter writer_;
