@@ -1,13 +1,17 @@
 // How well the Expert level's reading of the table finds the hidden hands: whole matches
 // of four Strong seats, and at each of seat 1's trick and layout decisions the unseen cards
-// are dealt many times, as the known voids allow, then weighed by each reading (the plays
-// by PlayLogLikelihood at several agreements, the contract choice by ChoiceLogLikelihood at
-// several sharpnesses). A reading is scored by the log of the weight it gives each hidden
-// card's true seat (at least 1/1000), averaged over cards and decisions, for trick cards and
-// cards to lay apart; dealing alike (no reading) is the baseline, and higher is better.
+// are dealt many times, as the known voids allow, then weighed by each reading of the
+// plays (PlayLogLikelihood at several agreements with the rules of thumb, or a model of a
+// searching seat: each legal card played out once on the sampled deal, and chosen in
+// proportion to exp(its points / a temperature)) together with a reading of the contract
+// choice (ChoiceLogLikelihood at several sharpnesses). A reading is scored by the log of the weight
+// it gives each hidden card's true seat (at least 1/1000), averaged over cards and decisions, for
+// trick cards and cards to lay apart; dealing alike (no reading) is the baseline, and higher is
+// better.
 //
 //   inference_bench [MATCHES] [SEED] [DEALS]   (defaults: 20 matches, seed 1, 400 deals)
 #include "bench/silent_table.h"
+#include "engine/match/contract_state.h"
 #include "engine/players/choice_evidence.h"
 #include "engine/players/deal_inference.h"
 #include "engine/players/expert_search.h"
@@ -27,7 +31,59 @@ using namespace mavo;
 using namespace mavo::players;
 using Hands = std::array<CardSet, SeatCount>;
 
-constexpr std::array<double, 5> Agreements{0.0, 0.4, 0.5, 0.6, 0.7};
+// A reading of the plays: by the rules of thumb at an agreement, or by playouts at a
+// temperature.
+struct PlayReading {
+    const char* name;
+    bool playouts;
+    double parameter;
+};
+constexpr std::array<PlayReading, 6> Agreements{{
+    {"voids and passes only", false, 0.0},
+    {"rules of thumb, 0.5", false, 0.5},
+    {"rules of thumb, 0.7", false, 0.7},
+    {"playouts, 50 points", true, 50},
+    {"playouts, 100 points", true, 100},
+    {"playouts, 200 points", true, 200},
+}};
+
+// How likely a searching seat was to play the cards the others played, had the cards lain
+// as in `hands`: at each of their cards with a choice, every legal card is played out once
+// on this deal, and each is chosen in proportion to exp(points / temperature).
+double PlayoutLogLikelihood(const SeatKnowledge& knowledge, const Hands& hands,
+                            double temperature) {
+    ContractState game;
+    game.Contract = knowledge.contract;
+    game.Chooser = knowledge.chooser;
+    game.Hands = hands;
+    for (const PlayedCard& played : knowledge.played)
+        game.Hands[played.seat] |= Bit(played.card);
+    game.Start();
+    double logLikelihood = 0;
+    for (const PlayedCard& played : knowledge.played) {
+        const CardSet legal = game.Legal();
+        if (game.ToPlay() != played.seat || !Contains(legal, played.card))
+            return ImpossibleDeal;
+        if (played.seat != knowledge.seat && CountOf(legal) > 1) {
+            std::vector<double> values;
+            double top = -1e300, chosen = 0;
+            ForEachCard(legal, [&](int card) {
+                ContractState copy = game;
+                copy.Play(card);
+                PlayOut(copy);
+                values.push_back(copy.Points[played.seat] / temperature);
+                top = std::max(top, values.back());
+                chosen = card == played.card ? values.back() : chosen;
+            });
+            double sum = 0;
+            for (double value : values)
+                sum += std::exp(value - top);
+            logLikelihood += chosen - top - std::log(sum);
+        }
+        game.Play(played.card);
+    }
+    return logLikelihood;
+}
 constexpr std::array<double, 6> Sharpnesses{0.0, 0.005, 0.01, 0.015, 0.02, 0.03};
 
 // A Strong seat that, before each card, scores the readings against the true hands.
@@ -36,8 +92,8 @@ public:
     ProbePlayer(const MavoTable& table, int deals) : table_(table), deals_(deals) {}
 
     // By kind of decision (0 a card to lay, 1 a trick card): the summed log scores,
-    // [agreement][sharpness], and the baseline's, over `decisions`; and how often the true
-    // deal itself was ruled out (a fault in the reading).
+    // [reading of the plays][sharpness], and the baseline's, over `decisions`; and how often the
+    // true deal itself was ruled out (a fault in the reading).
     std::array<std::array<std::array<double, Sharpnesses.size()>, Agreements.size()>, 2> scores{};
     std::array<double, 2> baseline{};
     std::array<int, 2> decisions{}, truthRuledOut{};
@@ -74,9 +130,14 @@ private:
             for (int seat = 0; seat < SeatCount; ++seat)
                 ForEachCard(pool[i][seat] & hidden.unseen,
                             [&](int card) { right[i][card] = (truth[seat] & Bit(card)) != 0; });
-            for (std::size_t a = 0; a < Agreements.size(); ++a)
+            for (std::size_t a = 0; a < Agreements.size(); ++a) {
+                const PlayReading& reading = Agreements[a];
                 play[i][a] =
-                    PlayLogLikelihood(knowledge, pool[i], PlayModel{Agreements[a], Agreements[a]});
+                    reading.playouts
+                        ? PlayoutLogLikelihood(knowledge, pool[i], reading.parameter)
+                        : PlayLogLikelihood(knowledge, pool[i],
+                                            PlayModel{reading.parameter, reading.parameter});
+            }
             for (std::size_t s = 0; s < Sharpnesses.size(); ++s)
                 choice[i][s] = ChoiceLogLikelihood(knowledge, pool[i], ChoiceModel{Sharpnesses[s]});
         }
@@ -140,13 +201,14 @@ int main(int argc, char** argv) {
                     probe.truthRuledOut[kind]);
         std::printf("mean log weight of each hidden card's true seat, dealing alike: %.4f\n",
                     probe.baseline[kind] / probe.decisions[kind]);
-        std::printf(
-            "gain over dealing alike, by agreement (rows) and sharpness (columns):\n      ");
+        std::printf("gain over dealing alike, by reading of the plays (rows) and sharpness "
+                    "(columns):\n%22s",
+                    "");
         for (double sharpness : Sharpnesses)
             std::printf("  %7.3f", sharpness);
         std::printf("\n");
         for (std::size_t a = 0; a < Agreements.size(); ++a) {
-            std::printf("%5.2f ", Agreements[a]);
+            std::printf("%-22s", Agreements[a].name);
             for (std::size_t s = 0; s < Sharpnesses.size(); ++s)
                 std::printf("  %+7.4f", (probe.scores[kind][a][s] - probe.baseline[kind]) /
                                             probe.decisions[kind]);
