@@ -18,7 +18,8 @@ double PlayLogLikelihood(const SeatKnowledge& knowledge,
         game.Hands[played.seat] |= Bit(played.card);
     game.Start();
 
-    const double agree = std::log(model.agreement);
+    const double agreement = game.InLayoutContract() ? model.layoutAgreement : model.trickAgreement;
+    const double agree = std::log(agreement);
     double logLikelihood = 0;
     for (const PlayedCard& played : knowledge.played) {
         // A seat that had to pass (or could not follow) in the real play but not in this
@@ -29,14 +30,14 @@ double PlayLogLikelihood(const SeatKnowledge& knowledge,
         if (!Contains(legal, played.card))
             return ImpossibleDeal;
         const int choices = CountOf(legal);
-        if (played.seat != knowledge.seat && choices > 1) {
+        if (agreement > 0 && played.seat != knowledge.seat && choices > 1) {
             const int expected =
                 game.InLayoutContract()
                     ? LayoutPolicyCard(game, played.seat,
                                        LayableCards(game.Hands[played.seat], game.Laid))
                     : TrickPolicyCard(game, played.seat);
             logLikelihood +=
-                expected == played.card ? agree : std::log((1 - model.agreement) / (choices - 1));
+                expected == played.card ? agree : std::log((1 - agreement) / (choices - 1));
         }
         game.Play(played.card);
     }

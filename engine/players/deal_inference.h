@@ -13,10 +13,18 @@ using namespace mavo::rules;
 // the contract is played again from its first card with those hands, and each card another
 // seat played is scored by how likely a player of the rules of thumb was to play it there.
 // The rules of thumb give one card; a seat plays it with probability `agreement`, and any
-// other legal card with an equal share of the rest. A deal in which a seat played a card it
-// could not play, or passed while it could lay, is impossible.
+// other legal card with an equal share of the rest; an agreement of 0 scores only what the
+// rules force. A deal in which a seat played a card it could not play, or passed while it
+// could lay, is impossible.
+//
+// The agreements are what the inference bench (bench/inference_bench.cpp) finds to place
+// the hidden cards best against Strong seats: in the trick contracts a searching seat's
+// card is too often not the rules of thumb's for that card to tell anything (scoring it
+// puts the cards in the wrong places more often than dealing alike does), while in
+// "Mavo" who passed and who laid what tells much.
 struct PlayModel {
-    double agreement = 0.7;
+    double trickAgreement = 0.0;
+    double layoutAgreement = 0.5;
 };
 
 // What `ImpossibleDeal` below stands for: no weight at all.

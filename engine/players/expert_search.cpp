@@ -1,8 +1,10 @@
 #include "engine/players/expert_search.h"
 
+#include "engine/match/contract_state.h"
+#include "engine/players/choice_evidence.h"
 #include "engine/players/search_tools.h"
-#include "engine/players/strong_search.h"
 #include "engine/random_source.h"
+#include "engine/rules/contracts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -60,20 +62,28 @@ std::vector<WeighedDeal> LikelyDeals(const SeatKnowledge& knowledge, const Hidde
                                      const ExpertBudget& budget, int candidates, Pcg32& random) {
     const int count = std::max(8, budget.cardPlayouts / candidates);
     const CardSet own = HandSet(knowledge.hand);
+    // In "Mavo" the play tells who could not lay; in a trick contract the sampler keeps the
+    // known voids already, and the cards tell more only with a trick agreement.
     bool othersPlayed = false;
     for (const PlayedCard& played : knowledge.played)
         othersPlayed = othersPlayed || played.seat != knowledge.seat;
-    const int poolSize = othersPlayed ? count * std::max(1, budget.poolFactor) : count;
+    const bool playTells =
+        othersPlayed && (knowledge.contract == MavoLayout || budget.model.trickAgreement > 0);
+    const bool choiceTells = budget.choice.sharpness != 0 && ChoiceTells(knowledge);
+    const bool evidence = playTells || choiceTells;
+    const int poolSize = evidence ? count * std::max(1, budget.poolFactor) : count;
 
     std::vector<Hands> pool(static_cast<std::size_t>(poolSize));
     std::vector<double> logWeights(pool.size(), 0.0);
     for (std::size_t i = 0; i < pool.size(); ++i) {
         pool[i] = SampleHiddenHands(hidden, random);
         pool[i][knowledge.seat] = own;
-        if (othersPlayed)
+        if (playTells)
             logWeights[i] = PlayLogLikelihood(knowledge, pool[i], budget.model);
+        if (choiceTells && logWeights[i] != ImpossibleDeal)
+            logWeights[i] += ChoiceLogLikelihood(knowledge, pool[i], budget.choice);
     }
-    if (!othersPlayed) {
+    if (!evidence) {
         std::vector<WeighedDeal> deals;
         for (const Hands& hands : pool)
             deals.push_back({hands, 1});
@@ -134,6 +144,11 @@ ExpertBudget ExpertBudgetFromEnvironment() {
     return budget;
 }
 
+ExpertSearch::ExpertSearch(ExpertBudget budget) : budget_(budget) {
+    // The hand values are fitted once, on first use: here, so that no decision waits for it.
+    HandValueSpread(MavoLayout);
+}
+
 int ExpertSearch::TrickSlot(const SeatKnowledge& knowledge) const {
     const std::vector<int> slots = LegalTrickSlots(knowledge);
     if (slots.size() == 1)
@@ -151,10 +166,49 @@ int ExpertSearch::LaySlot(const SeatKnowledge& knowledge) const {
 }
 
 int ExpertSearch::Contract(const SeatKnowledge& knowledge) const {
-    // Nothing has been played yet to read the hands from: the Strong choice, on more deals.
-    SearchBudget search;
-    search.contractSamples = budget_.contractSamples;
-    return StrongSearch(search).Contract(knowledge);
+    const std::vector<int> open = OpenContracts(knowledge);
+    if (open.size() == 1)
+        return open.front();
+
+    // What this hand scores in each open contract, over deals of the other cards.
+    HiddenCards hidden;
+    hidden.seat = knowledge.seat;
+    hidden.counts = {HandSize, HandSize, HandSize, HandSize};
+    const CardSet own = HandSet(knowledge.hand);
+    hidden.unseen = AllCards & ~own;
+    Pcg32 random(SeedOf(knowledge));
+    std::vector<std::int64_t> totals(open.size(), 0);
+    for (int sample = 0; sample < budget_.contractSamples; ++sample) {
+        std::array<CardSet, SeatCount> hands = SampleHiddenHands(hidden, random);
+        hands[knowledge.seat] = own;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            ContractState game;
+            game.Contract = open[i];
+            game.Hands = hands;
+            game.Chooser = knowledge.seat;
+            game.Start();
+            PlayOut(game);
+            totals[i] += game.Points[knowledge.seat];
+        }
+    }
+    // Every open contract is chosen once with some hand anyway: a contract is worth taking
+    // now by how much better this hand does in it than a later hand is likely to, and a
+    // contract whose value swings much from hand to hand is worth keeping for a hand that
+    // fits it, the more so the more choices are still to come.
+    const double later = static_cast<double>(open.size() - 1) / (ContractCount - 1);
+    std::size_t best = 0;
+    double bestWorth = 0;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const ValueSpread spread = HandValueSpread(open[i]);
+        const double worth = static_cast<double>(totals[i]) / budget_.contractSamples -
+                             static_cast<double>(ContractTotal(open[i])) / SeatCount - spread.mean -
+                             budget_.keepForLater * later * spread.deviation;
+        if (i == 0 || worth > bestWorth) {
+            best = i;
+            bestWorth = worth;
+        }
+    }
+    return open[best];
 }
 
 } // namespace mavo::players

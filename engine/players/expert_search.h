@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/players/choice_evidence.h"
 #include "engine/players/deal_inference.h"
 #include "engine/players/seat_knowledge.h"
 
@@ -12,11 +13,19 @@ namespace mavo::players {
 struct ExpertBudget {
     // Playouts for a card: the deals weighed are this many divided by the candidates.
     int cardPlayouts = 10000;
-    // Deals sampled for each one weighed: the likeliest are kept by resampling.
-    int poolFactor = 2;
+    // Deals sampled for each one weighed: the likeliest are kept by resampling. In "Mavo",
+    // where a pass rules many deals out, a larger pool keeps more deals that fit
+    // (bench/inference_bench.cpp).
+    int poolFactor = 4;
     // Deals for a contract, every open contract played out in each.
     int contractSamples = 1600;
+    // How much of a contract's spread of hand values the choice keeps in hand for later,
+    // with all of its contracts still open (less as they are chosen): the strength that
+    // does best in bench/contract_choice_bench.cpp.
+    double keepForLater = 0.9;
     PlayModel model;
+    // How the other seats' contract choices are read (ChoiceLogLikelihood).
+    ChoiceModel choice;
     // Each playout is scored by the margin over the best of the others after the contract
     // (what wins a match) instead of the seat's own points.
     bool playToWin = true;
@@ -29,10 +38,12 @@ ExpertBudget ExpertBudgetFromEnvironment();
 // The Expert level's three decisions, each a function of what the seat sees alone. Like the
 // Strong level it deals the unseen cards many times and plays every candidate out by the
 // rollout policy; unlike it, it weighs each deal by how well it explains what the other
-// seats have played in this contract (PlayLogLikelihood), and spends more playouts.
+// seats have played in this contract (PlayLogLikelihood) and the contract its chooser took
+// (ChoiceLogLikelihood), spends more playouts, and chooses its own contract with an eye on
+// the hands still to come.
 class ExpertSearch {
 public:
-    explicit ExpertSearch(ExpertBudget budget = {}) : budget_(budget) {}
+    explicit ExpertSearch(ExpertBudget budget = {});
 
     int TrickSlot(const SeatKnowledge& knowledge) const;
     int LaySlot(const SeatKnowledge& knowledge) const;

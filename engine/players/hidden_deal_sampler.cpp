@@ -50,7 +50,8 @@ bool TryDeal(const HiddenCards& hidden, bool respectPossible, Pcg32& random,
     }
 
     std::array<int, SeatCount> free = hidden.counts;
-    free[hidden.seat] = 0;
+    if (hidden.seat >= 0)
+        free[hidden.seat] = 0;
     hands = {};
     for (int i = 0; i < count; ++i) {
         const int card = cards[i];

@@ -22,8 +22,8 @@ struct HiddenCards {
 
 // Deals the unseen cards to the other seats, at random but consistent with what is known:
 // the right number to each, none to a seat that cannot hold it. The seat's own entry stays
-// empty. When the constraints cannot be met (they always can for a real table) the counts
-// alone are kept.
+// empty; with a seat of -1 (nobody's view: a whole deal) all four seats are dealt. When the
+// constraints cannot be met (they always can for a real table) the counts alone are kept.
 std::array<CardSet, SeatCount> SampleHiddenHands(const HiddenCards& hidden, Pcg32& random);
 
 } // namespace mavo::players

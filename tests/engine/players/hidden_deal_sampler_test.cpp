@@ -45,5 +45,24 @@ TEST(HiddenDealSampler, KeepsTheCountsWhenTheKnowledgeContradictsItself) {
     EXPECT_EQ(hands[1] | hands[2], hidden.unseen);
 }
 
+TEST(HiddenDealSampler, DealsAWholeDeckToAllFourSeatsForNobodysView) {
+    HiddenCards hidden;
+    hidden.seat = -1;
+    hidden.unseen = AllCards;
+    hidden.counts = {8, 8, 8, 8};
+    Pcg32 random(3);
+    std::array<int, SeatCount> queensOfHearts{};
+    for (int deal = 0; deal < 400; ++deal) {
+        const auto hands = SampleHiddenHands(hidden, random);
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            EXPECT_EQ(CountOf(hands[seat]), 8);
+            queensOfHearts[seat] += Contains(hands[seat], CardOf(Hearts, Queen)) ? 1 : 0;
+        }
+        EXPECT_EQ(hands[0] | hands[1] | hands[2] | hands[3], AllCards);
+    }
+    for (int count : queensOfHearts)
+        EXPECT_GT(count, 60) << "every seat gets its share";
+}
+
 } // namespace
 } // namespace mavo::players
