@@ -8,6 +8,7 @@
 #include "tools/server/table_server.h"
 #include "tools/sim/history_observer.h"
 #include "tools/sim/observer_list.h"
+#include "tools/sim/option_values.h"
 #include "tools/sim/records_place.h"
 #include "tools/sim/run_summary.h"
 #include "tools/sim/trace_writer.h"
@@ -79,15 +80,7 @@ int Run(QCoreApplication& application, const ServerOptions& options) {
     const std::string recordsDir = sim::PrepareRecords(std::nullopt, temporary);
 
     std::ofstream traceFile;
-    std::ostream* trace = nullptr;
-    if (options.tracePath == "-") {
-        trace = &std::cout;
-    } else if (options.tracePath) {
-        traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
-        if (!traceFile)
-            throw std::runtime_error("cannot write the trace to " + *options.tracePath);
-        trace = &traceFile;
-    }
+    std::ostream* trace = sim::OpenTrace(options.tracePath, traceFile);
     sim::ObserverList observers;
     std::optional<sim::TraceWriter> traceWriter;
     if (trace != nullptr)

@@ -1,5 +1,7 @@
 #include "tools/server/server_options.h"
 
+#include "tools/sim/option_values.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,30 +10,6 @@
 namespace mavo::server {
 
 namespace {
-
-std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
-                                         std::uint64_t max) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-// Seconds, a decimal number from 0 up to a day, as milliseconds.
-std::optional<std::chrono::milliseconds> ParseSeconds(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
-        return std::nullopt;
-    double seconds = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, seconds);
-    if (error != std::errc() || ptr != end || seconds < 0 || seconds > 86'400)
-        return std::nullopt;
-    return std::chrono::milliseconds(std::llround(seconds * 1000));
-}
 
 // "remote" seats are read as the Classic player, who takes such a seat when its friend
 // does not come back; every other value as mavo-sim reads it.
@@ -68,7 +46,7 @@ std::string ParsePlayers(std::string_view text, ServerOptions& options) {
 std::string CheckValue(std::string_view option, std::string_view value, ServerOptions& options) {
     constexpr auto intMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (option == "--port") {
-        const auto port = ParseNumber(value, 0, 65535);
+        const auto port = sim::ParseNumber(value, 0, 65535);
         if (!port)
             return "--port needs a whole number from 0 to 65535";
         options.port = static_cast<int>(*port);
@@ -83,17 +61,17 @@ std::string CheckValue(std::string_view option, std::string_view value, ServerOp
     } else if (option == "--players") {
         return ParsePlayers(value, options);
     } else if (option == "--seed") {
-        const auto seed = ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
+        const auto seed = sim::ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
         if (!seed)
             return "--seed needs a whole number from 0 to 4294967295";
         options.seed = static_cast<std::uint32_t>(*seed);
     } else if (option == "--matches") {
-        const auto matches = ParseNumber(value, 1, intMax);
+        const auto matches = sim::ParseNumber(value, 1, intMax);
         if (!matches)
             return "--matches needs a whole number from 1 to 2147483647";
         options.matches = static_cast<int>(*matches);
     } else if (option == "--tables") {
-        const auto tables = ParseNumber(value, 1, 100'000);
+        const auto tables = sim::ParseNumber(value, 1, 100'000);
         if (!tables)
             return "--tables needs a whole number from 1 to 100000";
         options.tables = static_cast<int>(*tables);
@@ -110,17 +88,17 @@ std::string CheckValue(std::string_view option, std::string_view value, ServerOp
     } else if (option == "--tls-key") {
         options.tlsKey = value;
     } else if (option == "--takeover" || option == "--join-timeout") {
-        const auto time = ParseSeconds(value);
+        const auto time = sim::ParseSeconds(value, true);
         if (!time)
             return std::string(option) + " needs a number of seconds from 0 to 86400";
         (option == "--takeover" ? options.takeover : options.joinTimeout) = *time;
     } else if (option == "--flood-lines") {
-        const auto lines = ParseNumber(value, 1, intMax);
+        const auto lines = sim::ParseNumber(value, 1, intMax);
         if (!lines)
             return "--flood-lines needs a whole number from 1 to 2147483647";
         options.floodLines = static_cast<int>(*lines);
     } else if (option == "--write-limit") {
-        const auto bytes = ParseNumber(value, 1024, std::uint64_t{1} << 40);
+        const auto bytes = sim::ParseNumber(value, 1024, std::uint64_t{1} << 40);
         if (!bytes)
             return "--write-limit needs a number of bytes from 1024";
         options.writeLimit = static_cast<std::int64_t>(*bytes);

@@ -4,6 +4,7 @@
 #include "records/temporary_directory.h"
 #include "tools/sim/history_observer.h"
 #include "tools/sim/observer_list.h"
+#include "tools/sim/option_values.h"
 #include "tools/sim/records_place.h"
 #include "tools/sim/run_summary.h"
 #include "tools/sim/sim_fault.h"
@@ -43,15 +44,7 @@ int Run(const SimOptions& options) {
     settings.playerTimeout = options.playerTimeout;
 
     std::ofstream traceFile;
-    std::ostream* trace = nullptr;
-    if (options.tracePath == "-") {
-        trace = &std::cout;
-    } else if (options.tracePath) {
-        traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
-        if (!traceFile)
-            throw std::runtime_error("cannot write the trace to " + *options.tracePath);
-        trace = &traceFile;
-    }
+    std::ostream* trace = OpenTrace(options.tracePath, traceFile);
     ObserverList observers;
     std::optional<TraceWriter> traceWriter;
     if (trace != nullptr)

@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include "records/utf8.h"
+#include "tools/sim/option_values.h"
 
 #include <algorithm>
 #include <array>
@@ -15,33 +16,6 @@ namespace {
 
 // The longest name the Player Name command takes.
 constexpr std::size_t MaxNameCharacters = 255;
-
-// A whole decimal number in min..max, digits only, or nothing.
-std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
-                                         std::uint64_t max) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-// Seconds as a decimal number above 0, up to a day, as milliseconds (at least one).
-std::optional<std::chrono::milliseconds> ParseSeconds(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos ||
-        text.front() == '.' || text.back() == '.')
-        return std::nullopt;
-    double seconds = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, seconds);
-    if (error != std::errc() || ptr != end || seconds <= 0 || seconds > 86'400)
-        return std::nullopt;
-    return std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(
-                                                      std::chrono::duration<double>(seconds)));
-}
 
 std::string CheckValue(std::string_view option, std::string_view value, SimOptions& options,
                        std::array<std::optional<SeatChoice>, SeatCount>& assigned) {
