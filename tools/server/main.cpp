@@ -155,8 +155,10 @@ int Run(QCoreApplication& application, const ServerOptions& options) {
     std::ostream& out = trace == &std::cout ? std::cerr : std::cout;
     for (const RemoteTable* table : doors)
         out << "code " << table->Code().toStdString() << '\n';
-    const QString shownAddress =
-        options.listen.empty() ? QStringLiteral("0.0.0.0") : server.serverAddress().toString();
+    // Every interface (both protocols) is shown as IPv4's "any" address, as servers print it.
+    const QString shownAddress = options.listen.empty()
+                                     ? QHostAddress(QHostAddress::AnyIPv4).toString()
+                                     : server.serverAddress().toString();
     out << "listening on " << shownAddress.toStdString() << ':' << server.serverPort() << std::endl;
 
     const auto start = std::chrono::steady_clock::now();
