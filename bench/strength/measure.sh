@@ -10,6 +10,8 @@ set -eu
 sim=$1 lone=$2 others=$3 per=$4 seed=${5:-1}
 records=$(mktemp -d)
 trap 'rm -rf "$records"' EXIT
+# The four positions play at once, one process each; each has its own seed, so the figures
+# are the same as one after another.
 for position in 0 1 2 3; do
     seats=""
     for seat in 0 1 2 3; do
@@ -17,8 +19,19 @@ for position in 0 1 2 3; do
         [ "$seat" = "$position" ] && kind=$lone
         seats="$seats${seats:+,}$kind"
     done
-    "$sim" --seed "$((seed + position))" --matches "$per" --records "$records" --players "$seats" |
-        sed -n 's/^seat [^ ]* \([a-z]*\): mean \([-0-9.]*\) wins \([0-9]*\)$/\1 \2 \3/p' |
+    mkdir "$records/$position"
+    "$sim" --seed "$((seed + position))" --matches "$per" --records "$records/$position" \
+        --players "$seats" >"$records/summary-$position" &
+    pids="${pids:-} $!"
+done
+status=0
+for pid in $pids; do
+    wait "$pid" || status=1
+done
+[ "$status" = 0 ] || { echo "measure.sh: a simulation failed" >&2; exit 1; }
+for position in 0 1 2 3; do
+    sed -n 's/^seat [^ ]* \([a-z]*\): mean \([-0-9.]*\) wins \([0-9]*\)$/\1 \2 \3/p' \
+        "$records/summary-$position" |
         awk -v position="$position" '{ print position, NR - 1, $1, $2, $3 }'
 done | awk -v lone="$lone" -v per="$per" '
     $1 == $2 { wins += $5; loneMean += $4 / 4 }

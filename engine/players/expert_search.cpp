@@ -2,15 +2,18 @@
 
 #include "engine/match/contract_state.h"
 #include "engine/players/choice_evidence.h"
+#include "engine/players/rollout_policy.h"
 #include "engine/players/search_tools.h"
 #include "engine/random_source.h"
 #include "engine/rules/contracts.h"
+#include "engine/rules/layout_rules.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <string_view>
 
 namespace mavo::players {
@@ -60,7 +63,8 @@ std::vector<WeighedDeal> Resample(const std::vector<Hands>& pool,
 // each drawn from a pool of sampled deals in proportion to how well it explains the play.
 std::vector<WeighedDeal> LikelyDeals(const SeatKnowledge& knowledge, const HiddenCards& hidden,
                                      const ExpertBudget& budget, int candidates, Pcg32& random) {
-    const int count = std::max(8, budget.cardPlayouts / candidates);
+    const int deals = knowledge.contract == MavoLayout ? budget.cardPlayouts : budget.trickDeals;
+    const int count = std::max(8, deals / candidates);
     const CardSet own = HandSet(knowledge.hand);
     // In "Mavo" the play tells who could not lay; in a trick contract the sampler keeps the
     // known voids already, and the cards tell more only with a trick agreement.
@@ -93,19 +97,62 @@ std::vector<WeighedDeal> LikelyDeals(const SeatKnowledge& knowledge, const Hidde
 }
 
 // What a playout is worth to the seat: its own points or, playing to win the match, its
-// total after the contract less the best total of the others.
+// chance of winning in billionths, and where that chance is all but settled either way, its
+// margin over the best of the others.
 std::int64_t Value(const SeatKnowledge& knowledge, const ContractState& game,
                    const ExpertBudget& budget) {
     if (!budget.playToWin)
         return game.Points[knowledge.seat];
-    std::int64_t rival = std::numeric_limits<std::int64_t>::min();
+    std::array<std::int64_t, SeatCount> totals{};
+    std::int64_t margin = std::numeric_limits<std::int64_t>::max();
+    for (int seat = 0; seat < SeatCount; ++seat)
+        totals[seat] = std::int64_t{knowledge.scores[seat]} + game.Points[seat];
     for (int seat = 0; seat < SeatCount; ++seat) {
         if (seat != knowledge.seat)
-            rival = std::max<std::int64_t>(rival, std::int64_t{knowledge.scores[seat]} +
-                                                      game.Points[seat]);
+            margin = std::min(margin, totals[knowledge.seat] - totals[seat]);
     }
-    return std::int64_t{knowledge.scores[knowledge.seat]} + game.Points[knowledge.seat] - rival;
+    const int toCome = ContractsPerMatch - 1 - knowledge.gamesPlayed;
+    return std::llround(MatchWinChance(totals, knowledge.seat, toCome, budget.matchSpread) * 1e9) +
+           margin;
 }
+
+// A candidate card's playouts on one deal. The seat's own next `lookahead` choices of more
+// than one card are each tried in turn, keeping the best for the seat, so that the value of
+// a card does not rest on the rollout policy playing the seat's own hand well; every other
+// card is the rollout policy's.
+class CandidatePlayouts {
+public:
+    CandidatePlayouts(const SeatKnowledge& knowledge, const ExpertBudget& budget)
+        : knowledge_(knowledge), budget_(budget) {}
+
+    std::int64_t ValueAfter(ContractState game, int lookahead) {
+        for (int seat = game.ToPlay(); seat >= 0; seat = game.ToPlay()) {
+            const CardSet choices =
+                game.InLayoutContract() ? LayableCards(game.Hands[seat], game.Laid) : game.Legal();
+            if (seat == knowledge_.seat && lookahead > 0 && CountOf(choices) > 1) {
+                std::int64_t best = std::numeric_limits<std::int64_t>::min();
+                ForEachCard(choices, [&](int card) {
+                    ContractState next = game;
+                    next.Play(card);
+                    best = std::max(best, ValueAfter(next, lookahead - 1));
+                });
+                return best;
+            }
+            game.Play(game.InLayoutContract() ? LayoutPolicyCard(game, seat, choices)
+                                              : TrickPolicyCard(game, seat));
+        }
+        ++playouts_;
+        return Value(knowledge_, game, budget_);
+    }
+
+    // The playouts played out to their end so far.
+    std::int64_t Playouts() const { return playouts_; }
+
+private:
+    const SeatKnowledge& knowledge_;
+    const ExpertBudget& budget_;
+    std::int64_t playouts_ = 0;
+};
 
 int BestOnWeighedDeals(const SeatKnowledge& knowledge, const HiddenCards& hidden,
                        ContractState start, const ExpertBudget& budget,
@@ -113,20 +160,41 @@ int BestOnWeighedDeals(const SeatKnowledge& knowledge, const HiddenCards& hidden
     Pcg32 random(SeedOf(knowledge));
     const std::vector<WeighedDeal> deals =
         LikelyDeals(knowledge, hidden, budget, static_cast<int>(slots.size()), random);
+    const int lookahead = start.InLayoutContract() ? 0 : budget.trickLookahead;
+    CandidatePlayouts playouts(knowledge, budget);
     std::vector<std::int64_t> totals(slots.size(), 0);
     for (const WeighedDeal& deal : deals) {
+        // The deals come in the random order they were sampled in, so the ones played out
+        // before the playouts run out are as fair a sample as all of them.
+        if (playouts.Playouts() >= budget.trickPlayouts)
+            break;
         start.Hands = deal.hands;
         for (std::size_t i = 0; i < slots.size(); ++i) {
             ContractState game = start;
             game.Play(knowledge.hand[slots[i]]);
-            PlayOut(game);
-            totals[i] += std::int64_t{deal.copies} * Value(knowledge, game, budget);
+            totals[i] += std::int64_t{deal.copies} * playouts.ValueAfter(game, lookahead);
         }
     }
     return BestSlot(slots, totals);
 }
 
 } // namespace
+
+double MatchWinChance(const std::array<std::int64_t, SeatCount>& totals, int seat, int toCome,
+                      double spread) {
+    // Two seats' totals drift apart by the spread of their difference.
+    const double apart = spread * std::sqrt(2.0 * std::max(toCome, 0));
+    double chance = 1.0;
+    for (int other = 0; other < SeatCount; ++other) {
+        if (other == seat)
+            continue;
+        const double lead = static_cast<double>(totals[seat] - totals[other]);
+        // Every seat with the best total wins, so a tie at the end is a win.
+        chance *= apart <= 0 ? (lead >= 0 ? 1.0 : 0.0)
+                             : 0.5 * std::erfc(-lead / (apart * std::numbers::sqrt2));
+    }
+    return chance;
+}
 
 ExpertBudget ExpertBudgetFromEnvironment() {
     ExpertBudget budget;
@@ -140,6 +208,8 @@ ExpertBudget ExpertBudgetFromEnvironment() {
         percent > 10000)
         return budget;
     budget.cardPlayouts = std::max(1, budget.cardPlayouts * percent / 100);
+    budget.trickDeals = std::max(1, budget.trickDeals * percent / 100);
+    budget.trickPlayouts = std::max<std::int64_t>(1, budget.trickPlayouts * percent / 100);
     budget.contractSamples = std::max(1, budget.contractSamples * percent / 100);
     return budget;
 }

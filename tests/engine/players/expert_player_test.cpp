@@ -3,6 +3,7 @@
 #include "../scripted_host.h"
 #include "engine/players/choice_evidence.h"
 #include "engine/players/expert_player.h"
+#include "engine/players/expert_search.h"
 #include "engine/rules/contracts.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,31 @@ TEST(ContractChoiceEvidence, ReadsTheChoosersWholeDealAndNothingWhereTheChoiceWa
     EXPECT_EQ(ChoiceFit(forced, SetOf({0, 1, 8, 9, 16, 17, 24, 25})), 0);
 }
 
+TEST(MatchWinChance, CountsOnlyAWinAtTheEndAndSpreadsEarlier) {
+    using players::MatchWinChance;
+    struct Case {
+        std::array<std::int64_t, SeatCount> totals;
+        int toCome;
+        double low, high;
+    };
+    const Case cases[] = {
+        // The last contract: a best total wins, shared or not; one point short loses.
+        {{300, 300, -50, 0}, 0, 1.0, 1.0},
+        {{299, 300, -50, 0}, 0, 0.0, 0.0},
+        // Level with three seats and much to come: one chance in eight.
+        {{0, 0, 0, 0}, 20, 0.125, 0.125},
+        // A lead counts for more the fewer contracts are left to lose it in.
+        {{400, 0, 0, 0}, 30, 0.15, 0.25},
+        {{400, 0, 0, 0}, 2, 0.45, 0.55},
+        {{-400, 0, 0, 0}, 2, 0.0, 0.01},
+    };
+    for (const Case& c : cases) {
+        const double chance = MatchWinChance(c.totals, 0, c.toCome, 250);
+        EXPECT_GE(chance, c.low - 1e-12) << c.totals[0] << " with " << c.toCome << " to come";
+        EXPECT_LE(chance, c.high + 1e-12) << c.totals[0] << " with " << c.toCome << " to come";
+    }
+}
+
 // Every decision of one Expert seat over a whole match, and the match's final scores.
 struct ExpertMatch {
     std::vector<int> decisions;
@@ -103,6 +129,8 @@ private:
     static players::ExpertBudget SmallBudget() {
         players::ExpertBudget budget;
         budget.cardPlayouts = 200;
+        budget.trickDeals = 200;
+        budget.trickPlayouts = 2000;
         budget.contractSamples = 40;
         return budget;
     }
